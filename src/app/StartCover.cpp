@@ -1,0 +1,94 @@
+#include "app/StartCover.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPainter>
+#include <QScreen>
+#include <QTimer>
+
+#include "app/AppContext.h"
+#include "app/MainWindow.h"
+#include "settings/AppConfig.h"
+#include "widgets/Look.h"
+
+namespace xj {
+
+StartCover::StartCover(AppContext& context, QWidget* parent)
+    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint), m_context(context) {
+    setObjectName("startcover");
+    setFixedSize(400, 300);
+    setCursor(Qt::WaitCursor);
+    m_picture = loadPicture(m_context.paths.dataFile("splash.png"));
+
+    auto* version = new QLabel("V2.0", this);
+    version->setObjectName("Label1");
+    version->setGeometry(20, 268, 80, 20);
+    version->setStyleSheet(QString("color: %1; font-weight: bold;").arg(look::kTeal.name()));
+    auto* status = new QLabel(look::kMakerLine, this);
+    status->setObjectName("lblStatus");
+    status->setGeometry(120, 270, 270, 20);
+    status->setStyleSheet(QString("color: %1;").arg(look::kSlate.name()));
+
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->geometry().center() - rect().center());
+
+    m_timer1 = new QTimer(this);
+    m_timer1->setObjectName("Timer1");
+    m_timer1->setSingleShot(true);
+    m_timer1->setInterval(300);
+    connect(m_timer1, &QTimer::timeout, this, &StartCover::openDatabaseAndLoadMain);
+    m_timer2 = new QTimer(this);
+    m_timer2->setObjectName("Timer2");
+    m_timer2->setSingleShot(true);
+    m_timer2->setInterval(500);
+    connect(m_timer2, &QTimer::timeout, this, &StartCover::readQueryPassword);
+    m_timer1->start();
+}
+
+void StartCover::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    if (!m_picture.isNull()) {
+        painter.drawPixmap(rect(), m_picture);
+        return;
+    }
+    // Without its picture the splash still looks intended: the program's mist gradient.
+    QLinearGradient mist(0, 0, 0, height());
+    mist.setColorAt(0, look::kMistTop);
+    mist.setColorAt(1, look::kMistBottom);
+    painter.fillRect(rect(), mist);
+    painter.setPen(look::kTeal);
+    painter.setFont(look::brushFont(40));
+    painter.drawText(rect().adjusted(0, 0, 0, -60), Qt::AlignCenter, "心镜");
+}
+
+void StartCover::openDatabaseAndLoadMain() {
+    setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    show();  // changing the flags hides a window
+    try {
+        AppConfig config = loadAppConfig(m_context.paths.dir.string());
+        m_context.store = std::make_unique<Store>(
+            Store::open(m_context.paths.database().string(), config.databaseKey));
+    } catch (const std::exception& e) {
+        emit startupFailed(QString::fromStdString(e.what()));
+        return;
+    }
+    m_main = new MainWindow(m_context);
+    connect(m_main, &MainWindow::firstPainted, this, &QWidget::hide);
+    emit mainWindowLoading(m_main);
+    m_main->load();
+    m_timer2->start();
+}
+
+void StartCover::readQueryPassword() {
+    try {
+        m_context.state.currentUser.queryPassword = m_context.store->queryPasswordHash();
+    } catch (const std::exception& e) {
+        emit startupFailed(QString::fromStdString(e.what()));
+        return;
+    }
+    emit passwordRead();
+    close();
+    deleteLater();
+}
+
+}  // namespace xj

@@ -1,0 +1,79 @@
+#include <unistd.h>
+
+#include <QApplication>
+#include <QDateTime>
+#include <QTextStream>
+#include <cstdio>
+#include <ctime>
+#include <fstream>
+#include <random>
+#include <sstream>
+
+#include "app/AppContext.h"
+#include "app/MainWindow.h"
+#include "app/SingleInstance.h"
+#include "app/SoundPlayer.h"
+#include "app/StartCover.h"
+#include "widgets/Dialogs.h"
+
+namespace {
+
+// Milliseconds since the kernel started this process, so the figure includes loading the
+// libraries before main().
+long msSinceProcessStart() {
+    std::ifstream statFile("/proc/self/stat");
+    std::string stat;
+    std::getline(statFile, stat);
+    std::istringstream fields(stat.substr(stat.rfind(')') + 2));
+    std::string field;
+    for (int i = 3; i <= 22 && fields >> field; ++i) {
+    }
+    const double ticksPerSecond = static_cast<double>(sysconf(_SC_CLK_TCK));
+    timespec now{};
+    clock_gettime(CLOCK_BOOTTIME, &now);
+    const double nowMs = now.tv_sec * 1000.0 + now.tv_nsec / 1e6;
+    return static_cast<long>(nowMs - std::stod(field) * 1000.0 / ticksPerSecond);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName("xinjing");
+    QApplication::setApplicationDisplayName("心镜");
+    const bool exitAfterStartup = app.arguments().contains("--exit-after-startup");
+
+    xj::SingleInstance instance(xj::defaultLockDir());
+    if (!instance.acquire()) return 0;  // a copy is already running: leave it be, silently
+
+    xj::QtDialogs dialogs;
+    xj::AppContext context;
+    context.paths.dir = QApplication::applicationDirPath().toStdString();
+    xj::QtSoundPlayer sounds(context.paths.dataDir());
+    context.dialogs = &dialogs;
+    context.sounds = &sounds;
+    std::mt19937 generator(static_cast<unsigned>(QDateTime::currentMSecsSinceEpoch()));
+    context.random = [&generator] { return std::generate_canonical<double, 32>(generator); };
+
+    std::unique_ptr<xj::MainWindow> mainWindow;
+    auto* splash = new xj::StartCover(context);
+    QObject::connect(splash, &xj::StartCover::startupFailed, [&](const QString& description) {
+        QTextStream(stderr) << "xinjing: " << description << "\n";
+        if (!exitAfterStartup)
+            dialogs.inform(nullptr, description, xj::Dialogs::Icon::Critical);
+        QApplication::exit(1);
+    });
+    QObject::connect(splash, &xj::StartCover::mainWindowLoading, [&](xj::MainWindow* window) {
+        mainWindow.reset(window);
+        if (!exitAfterStartup) return;
+        QObject::connect(window, &xj::MainWindow::firstPainted, [] {
+            QTextStream(stderr) << msSinceProcessStart() << "\n";
+            QApplication::exit(0);
+        });
+    });
+    splash->show();
+    int status = app.exec();
+    // Windows go before the database and the services they use.
+    mainWindow.reset();
+    return status;
+}
