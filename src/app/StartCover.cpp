@@ -43,6 +43,17 @@ StartCover::StartCover(AppContext& context, QWidget* parent)
     m_timer2->setInterval(500);
     connect(m_timer2, &QTimer::timeout, this, &StartCover::readQueryPassword);
     m_timer1->start();
+
+    // Deriving the key from the password takes a good part of a second on a slow machine; do it
+    // while the splash waits, and take the connection when the timer fires.
+    m_opening = std::async(std::launch::async, [dir = m_context.paths.dir.string(),
+                                                file = m_context.paths.database().string()] {
+        return Store::open(file, loadAppConfig(dir).databaseKey);
+    });
+}
+
+StartCover::~StartCover() {
+    if (m_opening.valid()) m_opening.wait();
 }
 
 void StartCover::paintEvent(QPaintEvent*) {
@@ -65,9 +76,7 @@ void StartCover::openDatabaseAndLoadMain() {
     setWindowFlag(Qt::WindowStaysOnTopHint, true);
     show();  // changing the flags hides a window
     try {
-        AppConfig config = loadAppConfig(m_context.paths.dir.string());
-        m_context.store = std::make_unique<Store>(
-            Store::open(m_context.paths.database().string(), config.databaseKey));
+        m_context.store = std::make_unique<Store>(m_opening.get());
     } catch (const std::exception& e) {
         emit startupFailed(QString::fromStdString(e.what()));
         return;

@@ -3,6 +3,9 @@
 #include <QPixmap>
 #include <QWidget>
 #include <functional>
+#include <future>
+
+#include "store/Store.h"
 
 class QLabel;
 class QTimer;
@@ -18,6 +21,7 @@ class StartCover : public QWidget {
     Q_OBJECT
 public:
     explicit StartCover(AppContext& context, QWidget* parent = nullptr);
+    ~StartCover() override;
 
 signals:
     // Start-up cannot go on (database missing, damaged or keyed differently); the text names
@@ -39,6 +43,7 @@ private:
     QTimer* m_timer1;
     QTimer* m_timer2;
     MainWindow* m_main = nullptr;
+    std::future<Store> m_opening;
 };
 
 }  // namespace xj

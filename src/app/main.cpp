@@ -1,41 +1,16 @@
-#include <unistd.h>
-
 #include <QApplication>
 #include <QDateTime>
 #include <QTextStream>
-#include <cstdio>
-#include <ctime>
-#include <fstream>
 #include <random>
-#include <sstream>
 
 #include "app/AppContext.h"
 #include "app/MainWindow.h"
+#include "app/ProcessClock.h"
 #include "app/SingleInstance.h"
 #include "app/SoundPlayer.h"
 #include "app/StartCover.h"
 #include "widgets/Dialogs.h"
 
-namespace {
-
-// Milliseconds since the kernel started this process, so the figure includes loading the
-// libraries before main().
-long msSinceProcessStart() {
-    std::ifstream statFile("/proc/self/stat");
-    std::string stat;
-    std::getline(statFile, stat);
-    std::istringstream fields(stat.substr(stat.rfind(')') + 2));
-    std::string field;
-    for (int i = 3; i <= 22 && fields >> field; ++i) {
-    }
-    const double ticksPerSecond = static_cast<double>(sysconf(_SC_CLK_TCK));
-    timespec now{};
-    clock_gettime(CLOCK_BOOTTIME, &now);
-    const double nowMs = now.tv_sec * 1000.0 + now.tv_nsec / 1e6;
-    return static_cast<long>(nowMs - std::stod(field) * 1000.0 / ticksPerSecond);
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -67,7 +42,7 @@ int main(int argc, char** argv) {
         mainWindow.reset(window);
         if (!exitAfterStartup) return;
         QObject::connect(window, &xj::MainWindow::firstPainted, [] {
-            QTextStream(stderr) << msSinceProcessStart() << "\n";
+            QTextStream(stderr) << xj::msSinceProcessStart() << "\n";
             QApplication::exit(0);
         });
     });
