@@ -10,7 +10,7 @@ export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 export XDG_RUNTIME_DIR=$(mktemp -d)
 trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
 
-first_paint() { "$@" 2>&1 >/dev/null | tail -n 1; }
+first_paint() { "$@" 2>&1 >/dev/null | grep -E "^[0-9]+$" | tail -n 1; }
 median() { sort -n | awk '{v[NR]=$1} END {print (NR % 2) ? v[(NR+1)/2] : (v[NR/2] + v[NR/2+1]) / 2}'; }
 
 program=() bare=()

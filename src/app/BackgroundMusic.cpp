@@ -32,14 +32,25 @@ void BackgroundMusic::playNextTrack() {
     const QStringList files = folder.entryList(QDir::Files, QDir::Name);
     int pick = m_chooser.next(static_cast<int>(files.size()));
     if (pick < 0) return;
-    const QString path = folder.filePath(files[pick]);
+    m_pending = folder.filePath(files[pick]);
+    emit trackStarted(m_pending);
+    if (m_ready) startPending();
+}
+
+void BackgroundMusic::setReady() {
+    m_ready = true;
+    if (!m_pending.isEmpty()) startPending();
+}
+
+void BackgroundMusic::startPending() {
     ensurePlayer();
-    m_player->setSource(QUrl::fromLocalFile(path));
+    m_player->setSource(QUrl::fromLocalFile(m_pending));
     m_player->play();
-    emit trackStarted(path);
+    m_pending.clear();
 }
 
 void BackgroundMusic::stop() {
+    m_pending.clear();
     if (m_player) m_player->stop();
 }
 

@@ -23,17 +23,24 @@ public:
     // std::runtime_error with a description to show.
     void playNextTrack();
     void stop();
+    // Connecting to the sound system takes a while, so the owner says when the screen is drawn;
+    // a track chosen before then starts at this point.
+    void setReady();
 
 signals:
+    // The file chosen; it plays at once, or once the owner is ready.
     void trackStarted(const QString& path);
 
 private:
     void ensurePlayer();
+    void startPending();
 
     std::filesystem::path m_soundDir;
     TrackChooser m_chooser;
     QMediaPlayer* m_player = nullptr;
     QAudioOutput* m_output = nullptr;
+    QString m_pending;  // chosen, not yet handed to the player
+    bool m_ready = false;
 };
 
 }  // namespace xj

@@ -94,11 +94,25 @@ void MainWindow::load() {
     }
 }
 
+std::filesystem::path MainWindow::backgroundFile(const ProgramPaths& paths, int screenWidth) {
+    return paths.dataFile(screenWidth >= 1024 ? "xlxdata.mdb" : "xlxdata.ldb");
+}
+
+QSize MainWindow::designSize(int screenWidth) {
+    return screenWidth >= 1024 ? QSize(1024, 768) : QSize(800, 600);
+}
+
 void MainWindow::arrangeLayout() {
-    // Wide layout: the design size; the narrow layout for small screens comes with the full menu.
-    m_background = loadPicture(m_context.paths.dataFile("xlxdata.mdb"));
-    if (QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    QScreen* screen = QGuiApplication::primaryScreen();
+    const int screenWidth = screen ? screen->geometry().width() : 1024;
+    const double ratio = screen ? screen->devicePixelRatio() : 1.0;
+    QImage picture = m_preparedBackground;
+    m_preparedBackground = QImage();
+    if (picture.isNull() || picture.deviceIndependentSize().toSize() != designSize(screenWidth))
+        picture = loadImageForScreen(backgroundFile(m_context.paths, screenWidth),
+                                     designSize(screenWidth), ratio);
+    m_background = QPixmap::fromImage(picture);
+    if (screen) move(screen->availableGeometry().center() - rect().center());
     m_version->move(292, 108);
     m_musicSwitch->move(10, 741);
     m_status->move(348, 746);
@@ -170,7 +184,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 void MainWindow::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     if (!m_background.isNull()) {
-        painter.drawPixmap(rect(), m_background);
+        painter.drawPixmap(0, 0, m_background);
     } else {
         QLinearGradient mist(0, 0, 0, height());
         mist.setColorAt(0, look::kMistTop);
@@ -180,8 +194,11 @@ void MainWindow::paintEvent(QPaintEvent*) {
     }
     if (!m_painted) {
         m_painted = true;
-        // Let the splash go once this frame is on screen.
-        QTimer::singleShot(0, this, &MainWindow::firstPainted);
+        // Let the splash go and the music start once this frame is on screen.
+        QTimer::singleShot(0, this, [this] {
+            emit firstPainted();
+            m_music->setReady();
+        });
     }
 }
 

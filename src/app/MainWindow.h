@@ -2,6 +2,7 @@
 
 #include <QPixmap>
 #include <QWidget>
+#include <filesystem>
 
 class QGroupBox;
 class QLabel;
@@ -11,6 +12,7 @@ class QTreeWidget;
 namespace xj {
 
 struct AppContext;
+struct ProgramPaths;
 class BackgroundMusic;
 
 // The program's home window, alive for the whole run.
@@ -24,6 +26,13 @@ public:
     void load();
 
     bool musicOn() const { return m_musicOn; }
+
+    // The background picture file for a screen of that width, and the window's size there.
+    static std::filesystem::path backgroundFile(const ProgramPaths& paths, int screenWidth);
+    static QSize designSize(int screenWidth);
+    // A background already read for this screen (it takes a while to decode, so start-up reads
+    // it while the splash waits). Without one, the layout reads it itself.
+    void setBackground(const QImage& picture) { m_preparedBackground = picture; }
     void toggleMusic();
 
 signals:
@@ -43,6 +52,7 @@ private:
     AppContext& m_context;
     BackgroundMusic* m_music;
     QPixmap m_background;
+    QImage m_preparedBackground;
     QPixmap m_musicOffIcon;  // Image2
     QPixmap m_musicOnIcon;   // Image3
     QLabel* m_date;

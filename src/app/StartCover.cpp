@@ -23,11 +23,12 @@ StartCover::StartCover(AppContext& context, QWidget* parent)
     auto* version = new QLabel("V2.0", this);
     version->setObjectName("Label1");
     version->setGeometry(20, 268, 80, 20);
-    version->setStyleSheet(QString("color: %1; font-weight: bold;").arg(look::kTeal.name()));
+    version->setStyleSheet(QString("color: %1; font-weight: bold;").arg(look::kClockYellow.name()));
     auto* status = new QLabel(look::kMakerLine, this);
     status->setObjectName("lblStatus");
     status->setGeometry(120, 270, 270, 20);
-    status->setStyleSheet(QString("color: %1;").arg(look::kSlate.name()));
+    status->setStyleSheet("color: white;");
+    status->setFont(look::sansFont(9));
 
     if (QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->geometry().center() - rect().center());
@@ -50,10 +51,19 @@ StartCover::StartCover(AppContext& context, QWidget* parent)
                                                 file = m_context.paths.database().string()] {
         return Store::open(file, loadAppConfig(dir).databaseKey);
     });
+    QScreen* screen = QGuiApplication::primaryScreen();
+    const int screenWidth = screen ? screen->geometry().width() : 1024;
+    m_backgroundLoading = std::async(
+        std::launch::async, [file = MainWindow::backgroundFile(m_context.paths, screenWidth),
+                             size = MainWindow::designSize(screenWidth),
+                             ratio = screen ? screen->devicePixelRatio() : 1.0] {
+            return loadImageForScreen(file, size, ratio);
+        });
 }
 
 StartCover::~StartCover() {
     if (m_opening.valid()) m_opening.wait();
+    if (m_backgroundLoading.valid()) m_backgroundLoading.wait();
 }
 
 void StartCover::paintEvent(QPaintEvent*) {
@@ -84,6 +94,7 @@ void StartCover::openDatabaseAndLoadMain() {
     m_main = new MainWindow(m_context);
     connect(m_main, &MainWindow::firstPainted, this, &QWidget::hide);
     emit mainWindowLoading(m_main);
+    m_main->setBackground(m_backgroundLoading.get());
     m_main->load();
     m_timer2->start();
 }

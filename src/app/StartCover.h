@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QPixmap>
 #include <QWidget>
 #include <functional>
@@ -44,6 +45,7 @@ private:
     QTimer* m_timer2;
     MainWindow* m_main = nullptr;
     std::future<Store> m_opening;
+    std::future<QImage> m_backgroundLoading;
 };
 
 }  // namespace xj

@@ -8,8 +8,8 @@ namespace look {
 
 namespace {
 
-QFont face(const char* family, double pointSize) {
-    QFont font(QString::fromLatin1(family));
+QFont face(const QString& family, double pointSize) {
+    QFont font(family);
     font.setPointSizeF(pointSize);
     font.setStyleStrategy(QFont::PreferAntialias);
     return font;
@@ -17,18 +17,37 @@ QFont face(const char* family, double pointSize) {
 
 }  // namespace
 
-QFont brushFont(double pointSize) { return face("AR PL UKai CN", pointSize); }
-QFont serifFont(double pointSize) { return face("Noto Serif CJK SC", pointSize); }
-QFont sansFont(double pointSize) { return face("Noto Sans CJK SC", pointSize); }
+QFont brushFont(double pointSize) { return face(palette::kBrushFamily, pointSize); }
+QFont serifFont(double pointSize) { return face(palette::kSerifFamily, pointSize); }
+QFont sansFont(double pointSize) { return face(palette::kSansFamily, pointSize); }
 
 }  // namespace look
 
-QPixmap loadPicture(const std::filesystem::path& file) {
+namespace {
+
+QImage readImage(const std::filesystem::path& file) {
     // The names do not always tell the format (the backgrounds end in .mdb and .ldb), so let
     // the reader look at the content.
     QImageReader reader(QString::fromStdString(file.string()));
     reader.setDecideFormatFromContent(true);
-    QPixmap picture = QPixmap::fromImage(reader.read());
+    return reader.read();
+}
+
+}  // namespace
+
+QImage loadImageForScreen(const std::filesystem::path& file, QSize logicalSize,
+                          double devicePixelRatio) {
+    QImage image = readImage(file);
+    if (image.isNull()) return image;
+    const QSize pixels = (QSizeF(logicalSize) * devicePixelRatio).toSize();
+    if (image.size() != pixels)
+        image = image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    image.setDevicePixelRatio(devicePixelRatio);
+    return image;
+}
+
+QPixmap loadPicture(const std::filesystem::path& file) {
+    QPixmap picture = QPixmap::fromImage(readImage(file));
     if (!picture.isNull()) picture.setDevicePixelRatio(2.0);
     return picture;
 }

@@ -6,18 +6,20 @@
 #include <QString>
 #include <filesystem>
 
+#include "widgets/Palette.h"
+
 namespace xj {
 
 // The program's palette and faces, and the loader for its generated pictures.
 namespace look {
 
-inline const QColor kTeal{0x1F, 0x6F, 0x78};
-inline const QColor kAqua{0x8F, 0xD3, 0xD1};
-inline const QColor kMistTop{0xEA, 0xF6, 0xF5};
-inline const QColor kMistBottom{0xFF, 0xF8, 0xEC};
-inline const QColor kCoral{0xF2, 0x8C, 0x6B};
-inline const QColor kSlate{0x2E, 0x3A, 0x46};
-inline const QColor kClockYellow{0xFF, 0xE0, 0x66};
+inline const QColor& kTeal = palette::kTeal;
+inline const QColor& kAqua = palette::kAqua;
+inline const QColor& kMistTop = palette::kMistTop;
+inline const QColor& kMistBottom = palette::kMistBottom;
+inline const QColor& kCoral = palette::kCoral;
+inline const QColor& kSlate = palette::kSlate;
+inline const QColor& kClockYellow = palette::kClockYellow;
 
 inline const QString kMakerLine = QStringLiteral("心镜开发组 · 青少年心理自评与辅导");
 
@@ -32,5 +34,11 @@ QFont sansFont(double pointSize);
 // Loads one of the generated pictures, which are drawn at twice their size on screen; a null
 // pixmap when the file is missing or unreadable.
 QPixmap loadPicture(const std::filesystem::path& file);
+
+// Reads a generated picture and scales it once for a screen of the given pixel ratio, so that
+// drawing it at `logicalSize` is a plain copy. Safe to call off the GUI thread; a null image when
+// the file is missing or unreadable.
+QImage loadImageForScreen(const std::filesystem::path& file, QSize logicalSize,
+                          double devicePixelRatio);
 
 }  // namespace xj
