@@ -40,6 +40,7 @@ int main(int argc, char** argv) {
     });
     QObject::connect(splash, &xj::StartCover::mainWindowLoading, [&](xj::MainWindow* window) {
         mainWindow.reset(window);
+        QObject::connect(window, &xj::MainWindow::quitRequested, [] { QApplication::exit(0); });
         if (!exitAfterStartup) return;
         QObject::connect(window, &xj::MainWindow::firstPainted, [] {
             QTextStream(stderr) << xj::msSinceProcessStart() << "\n";

@@ -8,6 +8,13 @@
 #include "TempProgram.h"
 #include "app/AppContext.h"
 #include "app/MainWindow.h"
+#include "app/TextPad.h"
+#include "catalogue/TestLauncher.h"
+#include "widgets/ButtonEx.h"
+
+#include <QApplication>
+#include <QSignalSpy>
+#include <QTimer>
 
 using namespace xj;
 
@@ -91,7 +98,177 @@ private slots:
         QCOMPARE(m_sounds->played, QStringList({"click1.wav", "click1.wav"}));
     }
 
+    void layoutsPlaceTheControls_data() {
+        QTest::addColumn<int>("screenWidth");
+        QTest::addColumn<QSize>("windowSize");
+        QTest::addColumn<QPoint>("menu0");
+        QTest::addColumn<QPoint>("category1");
+        QTest::addColumn<QPoint>("label11");
+        QTest::addColumn<QRect>("pad");
+        QTest::addColumn<QPoint>("close");
+        QTest::addColumn<QPoint>("clock");
+        QTest::newRow("wide") << 1280 << QSize(1024, 768) << QPoint(186, 160) << QPoint(88, 280)
+                              << QPoint(756, 240) << QRect(256, 224, 483, 367) << QPoint(990, 12)
+                              << QPoint(942, 746);
+        QTest::newRow("narrow") << 800 << QSize(800, 600) << QPoint(154, 104) << QPoint(34, 243)
+                                << QPoint(612, 174) << QRect(170, 168, 433, 333) << QPoint(772, 8)
+                                << QPoint(726, 582);
+    }
+
+    void layoutsPlaceTheControls() {
+        QFETCH(int, screenWidth);
+        QFETCH(QSize, windowSize);
+        QFETCH(QPoint, menu0);
+        QFETCH(QPoint, category1);
+        QFETCH(QPoint, label11);
+        QFETCH(QRect, pad);
+        QFETCH(QPoint, close);
+        QFETCH(QPoint, clock);
+        m_window = std::make_unique<MainWindow>(*m_context);
+        m_window->ArrangeLayout(true, screenWidth);
+        QCOMPARE(m_window->size(), windowSize);
+        QCOMPARE(child("cmdMenu_0")->pos(), menu0);
+        QCOMPARE(child("ButtonEx1_1")->pos(), category1);
+        QCOMPARE(child("lblTest_11")->pos(), label11);
+        QCOMPARE(child("TextPad")->geometry(), pad);
+        QCOMPARE(child("cmdClose")->pos(), close);
+        QCOMPARE(child("lblTime")->pos(), clock);
+        // The narrow menu buttons touch: each starts where the one before ends.
+        for (int k = 1; k < 6 && screenWidth < 1024; ++k) {
+            QWidget* before = child(QString("cmdMenu_%1").arg(k - 1));
+            QWidget* button = child(QString("cmdMenu_%1").arg(k));
+            QCOMPARE(button->y(), before->y());
+            QVERIFY(qAbs(button->x() - (before->x() + before->width())) <= 1);
+        }
+    }
+
+    void padShowsOnlyTheLastTextAndWrapsWithinItself() {
+        load();
+        TextPad* pad = m_window->pad();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        QTRY_VERIFY(pad->captured());
+        const QImage bare = pad->image().toImage();
+        pad->RestorePadBackground();
+        pad->DrawPadText("第二段文字");
+        const QImage secondAlone = pad->image().toImage();
+        pad->RestorePadBackground();
+        pad->DrawPadText("第一段比较长的文字，写满整整一行还要多一些。");
+        pad->RestorePadBackground();
+        pad->DrawPadText("第二段文字");
+        QCOMPARE(pad->image().toImage(), secondAlone);
+        QVERIFY(secondAlone != bare);
+
+        // A text far longer than the pad wraps down to its bottom and no further.
+        pad->RestorePadBackground();
+        pad->DrawPadText(QString("心理健康是成长的基础。").repeated(200));
+        QCOMPARE(pad->image().deviceIndependentSize().toSize(), pad->size());
+        const QImage full = pad->image().toImage();
+        const int bottomRow = int((pad->height() - 20) * full.devicePixelRatio());
+        bool inkNearBottom = false;
+        for (int x = 0; x < full.width(); ++x)
+            inkNearBottom |= full.pixelColor(x, bottomRow) != bare.pixelColor(x, bottomRow);
+        QVERIFY(inkNearBottom);
+    }
+
+    void exitAsksFirst_data() {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<int>("quits");
+        QTest::newRow("yes") << int(Dialogs::Button::Yes) << 1;
+        QTest::newRow("no") << int(Dialogs::Button::No) << 0;
+    }
+
+    void exitAsksFirst() {
+        QFETCH(int, answer);
+        QFETCH(int, quits);
+        load();
+        QSignalSpy quit(m_window.get(), &MainWindow::quitRequested);
+        m_dialogs->answer(Dialogs::Button(answer));
+        emit static_cast<ButtonEx*>(child("cmdMenu_5"))->Click();
+        QCOMPARE(quit.count(), quits);
+        const auto& box = m_dialogs->shown.last();
+        QCOMPARE(box.text, "确定要退出系统吗？（y/n）");
+        QCOMPARE(box.icon, Dialogs::Icon::Question);
+        QCOMPARE(box.buttons, int(Dialogs::Button::Yes) | int(Dialogs::Button::No));
+        QCOMPARE(box.defaultButton, Dialogs::Button::No);
+        QVERIFY(m_window->isVisible());
+    }
+
+    void choosingACategoryReplacesTheLabels() {
+        m_context->store->saveProfile({"小明", "男", "城市", "2008-01-01"});
+        load();
+        emit static_cast<ButtonEx*>(child("ButtonEx1_3"))->Click();
+        QCOMPARE(visibleLabels(), 12);
+        QCOMPARE(label("lblTest_0"), "社会适应能力自测");
+        QCOMPARE(label("lblTest_11"), "人际关系综合诊断");
+        emit static_cast<ButtonEx*>(child("ButtonEx1_4"))->Click();
+        QCOMPARE(visibleLabels(), 2);
+        QCOMPARE(label("lblTest_1"), "恋爱态度自测");
+        QVERIFY(!child("lblTest_2")->isEnabled());
+        QCOMPARE(child("Shape2")->pos(), child("ButtonEx1_4")->pos() - QPoint(2, 2));
+        QVERIFY(child("Shape2")->isVisible());
+        QCOMPARE(m_window->pad()->text().toStdString(), m_context->store->categoryText(4).value());
+        QCOMPARE(m_sounds->played.count("click1.wav"), 2);
+    }
+
+    void hoveringALabelReactsOncePerEntry() {
+        m_context->store->saveProfile({"小明", "男", "城市", "2008-01-01"});
+        load();
+        emit static_cast<ButtonEx*>(child("ButtonEx1_1"))->Click();
+        m_sounds->played.clear();
+        QWidget* first = child("lblTest_0");
+        QWidget* second = child("lblTest_1");
+        for (QWidget* label : {first, first, first, second, first}) {
+            QTest::mouseMove(label, QPoint(5, 5));
+            QTest::mouseMove(label, QPoint(9, 7));
+        }
+        QCOMPARE(m_sounds->played, QStringList({"menu2.wav", "menu2.wav", "menu2.wav"}));
+        QCOMPARE(m_window->hoverIndex(), 0);
+        QCOMPARE(child("Shape1")->pos(), first->pos());
+        QCOMPARE(m_window->pad()->text().toStdString(),
+                 m_context->store->testDescription("考试焦虑综合诊断").value());
+    }
+
+    void openingATestSetsTheRunningTest_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<int>("items");
+        QTest::addColumn<QString>("window");
+        QTest::newRow("matrices") << "瑞文智力测试量表" << "test102" << 72 << "test102";
+        QTest::newRow("temperament") << "气质类型自测" << "test306" << 60 << "test209";
+        QTest::newRow("unknown") << "没有这个测验" << "" << 0 << "";
+    }
+
+    void openingATestSetsTheRunningTest() {
+        QFETCH(QString, name);
+        QFETCH(QString, id);
+        QFETCH(int, items);
+        QFETCH(QString, window);
+        QString opened;
+        QTimer::singleShot(0, [&] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                opened = modal->objectName();
+                modal->close();
+            }
+        });
+        QWidget owner;
+        OpenTestByName(*m_context, &owner, name);
+        QCOMPARE(QString::fromStdString(m_context->state.currentTestName), name);
+        QCOMPARE(QString::fromStdString(m_context->state.currentTestId), id);
+        QCOMPARE(int(m_context->state.itemCount), items);
+        QCOMPARE(opened, window);
+    }
+
 private:
+    QWidget* child(const QString& name) {
+        auto* widget = m_window->findChild<QWidget*>(name);
+        if (!widget) qFatal("no child %s", qPrintable(name));
+        return widget;
+    }
+    int visibleLabels() {
+        int count = 0;
+        for (int i = 0; i < 12; ++i) count += child(QString("lblTest_%1").arg(i))->isVisible();
+        return count;
+    }
     void load() {
         m_window = std::make_unique<MainWindow>(*m_context);
         m_window->load();

@@ -1,0 +1,7 @@
+#include "app/MainWindow.h"
+
+namespace xj {
+
+void MainWindow::runSettings(bool) {}
+
+}  // namespace xj
