@@ -39,7 +39,8 @@ const QString kExplanation = QStringLiteral(
     "\t【密码设置】：测试者的测验结果属个人隐私，对测试结果的查询需通过密码验证。另外，"
     "对系统的某些操作也需通过密码验证。\n\n"
     "\t【数据库初始化】：用于清空数据库中存储的用户信息资料和测试结果数据等。\n\n"
-    "\t【数据导入导出】：可将测试的结果导出做为备份，也可将导出的结果信息提供给心理学专家以供分析和研究。"
+    "\t【数据导入导出】：可将测试的结果导出做为备份，也可将导出的结果信息提供给心理学专家以供分析和"
+    "研究。"
     "数据导入可将导出的数据重新导入数据库以供查询。");
 
 std::chrono::year_month_day toYmd(const QDate& date) {
@@ -48,7 +49,9 @@ std::chrono::year_month_day toYmd(const QDate& date) {
                                        std::chrono::day(unsigned(date.day()))};
 }
 
-QString fromStd(const std::string& text) { return QString::fromStdString(text); }
+QString fromStd(const std::string& text) {
+    return QString::fromStdString(text);
+}
 
 QLabel* fieldLabel(const QString& text, QWidget* parent) {
     auto* label = new QLabel(text, parent);
@@ -149,8 +152,8 @@ SettingsWindow::SettingsWindow(AppContext& context, QWidget* parent)
     });
     connect(preface, &QAction::triggered, this, &SettingsWindow::prefaceRequested);
 
-    m_firstRunNotice = new QLabel(
-        "    初次测试,请先输入您正确的基本身份信息，以保证测试结果的正确性。", body());
+    m_firstRunNotice =
+        new QLabel("    初次测试,请先输入您正确的基本身份信息，以保证测试结果的正确性。", body());
     m_firstRunNotice->setObjectName("lblTimer");
     m_firstRunNotice->setWordWrap(true);
     m_firstRunNotice->setStyleSheet(
@@ -246,7 +249,7 @@ QWidget* SettingsWindow::buildProfilePage() {
     grid->setHorizontalSpacing(10);
     grid->setVerticalSpacing(9);
     const std::pair<QString, QWidget*> rows[] = {
-        {"姓名：", m_name},          {"性别：", m_sex},  {"户籍：", m_household},
+        {"姓名：", m_name},          {"性别：", m_sex},     {"户籍：", m_household},
         {"出生日期：", m_birthDate}, {"现今年龄：", m_age},
     };
     int row = 0;
@@ -295,8 +298,8 @@ QWidget* SettingsWindow::buildPasswordPage() {
     grid->setColumnStretch(0, 2);
     grid->setColumnStretch(3, 3);
 
-    auto* hint = new QLabel("密码最多16个字符，区分大小写。新密码与确认密码都不填，即取消查询密码。",
-                            frame);
+    auto* hint =
+        new QLabel("密码最多16个字符，区分大小写。新密码与确认密码都不填，即取消查询密码。", frame);
     hint->setObjectName("lblPassHint");
     hint->setWordWrap(true);
     hint->setFont(look::sansFont(9));
@@ -316,11 +319,17 @@ QWidget* SettingsWindow::buildPasswordPage() {
     return frame;
 }
 
-void SettingsWindow::startFirstRun() { m_firstRunTimer->start(); }
+void SettingsWindow::startFirstRun() {
+    m_firstRunTimer->start();
+}
 
-void SettingsWindow::showExplanation() { showPage(m_explanationPage); }
+void SettingsWindow::showExplanation() {
+    showPage(m_explanationPage);
+}
 
-void SettingsWindow::showPage(QWidget* page) { m_pages->setCurrentWidget(page); }
+void SettingsWindow::showPage(QWidget* page) {
+    m_pages->setCurrentWidget(page);
+}
 
 void SettingsWindow::enterFirstRun() {
     m_firstRunTimer->stop();
@@ -365,12 +374,12 @@ void SettingsWindow::limitInputLength(QLineEdit* box, int maxLength) {
     // Counted in characters, not UTF-16 units, so a rare name character is one character.
     const QList<uint> characters = box->text().toUcs4();
     if (characters.size() <= maxLength) return;
-    m_context.dialogs->inform(
-        this, QString("此项输入不能超过%1个字符，请重新输入！").arg(maxLength),
-        Dialogs::Icon::Critical);
+    m_context.dialogs->inform(this,
+                              QString("此项输入不能超过%1个字符，请重新输入！").arg(maxLength),
+                              Dialogs::Icon::Critical);
     box->setFocus();
-    box->setText(QString::fromUcs4(reinterpret_cast<const char32_t*>(characters.constData()),
-                                   maxLength));
+    box->setText(
+        QString::fromUcs4(reinterpret_cast<const char32_t*>(characters.constData()), maxLength));
     box->selectAll();
 }
 
@@ -420,9 +429,9 @@ void SettingsWindow::changePassword() {
     m_context.sounds->playClick("ok.wav");
     const QString newPassword = m_newPassword->text();
     if (newPassword != m_confirmPassword->text()) {
-        m_context.dialogs->message(this, {"新密码和确认密码输入不相同！请重新输入。",
-                                          Dialogs::Icon::Critical, int(Dialogs::Button::Ok),
-                                          Dialogs::Button::Ok, "提示"});
+        m_context.dialogs->message(
+            this, {"新密码和确认密码输入不相同！请重新输入。", Dialogs::Icon::Critical,
+                   int(Dialogs::Button::Ok), Dialogs::Button::Ok, "提示"});
         m_newPassword->clear();
         m_confirmPassword->clear();
         m_newPassword->setFocus();

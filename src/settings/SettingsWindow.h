@@ -64,11 +64,11 @@ private:
     QWidget* m_transferPage;     // FrameDBinout
     QList<QAction*> m_commands;
 
-    QLineEdit* m_name;        // txtUserName
-    QComboBox* m_sex;         // comb1
-    QComboBox* m_household;   // comb2
-    QDateEdit* m_birthDate;   // DTPicker1
-    QLabel* m_age;            // lblAge
+    QLineEdit* m_name;          // txtUserName
+    QComboBox* m_sex;           // comb1
+    QComboBox* m_household;     // comb2
+    QDateEdit* m_birthDate;     // DTPicker1
+    QLabel* m_age;              // lblAge
     CurtButton* m_saveProfile;  // cmdApp
 
     QLineEdit* m_oldPassword;      // txtoldpass

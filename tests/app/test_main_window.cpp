@@ -13,6 +13,10 @@
 #include "widgets/ButtonEx.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTimer>
 
@@ -36,6 +40,7 @@ private slots:
     }
 
     void cleanup() {
+        m_afterSettings = nullptr;
         QVERIFY2(m_dialogs->settled(), qPrintable(m_dialogs->unexpected.join(" | ")));
         m_window.reset();
         m_context.reset();
@@ -258,7 +263,76 @@ private slots:
         QCOMPARE(opened, window);
     }
 
+    // Without a profile, a category click first asks for one in the settings window.
+    void profileGate_data() {
+        QTest::addColumn<bool>("saveProfile");
+        QTest::newRow("saved") << true;
+        QTest::newRow("closed") << false;
+    }
+
+    void profileGate() {
+        QFETCH(bool, saveProfile);
+        load();
+        QTRY_VERIFY(m_window->pad()->captured());
+        const QImage padBefore = m_window->pad()->image().toImage();
+        answerSettings(saveProfile);
+        emit static_cast<ButtonEx*>(child("ButtonEx1_3"))->Click();
+        QCOMPARE(m_settingsSeen, 1);
+        if (saveProfile) {
+            QCOMPARE(m_context->state.currentUser.userName, "小红");
+            QCOMPARE(visibleLabels(), 12);
+            QVERIFY(m_context->store->loadProfile());
+        } else {
+            QVERIFY(m_context->state.currentUser.userName.empty());
+            QCOMPARE(visibleLabels(), 0);
+            QVERIFY(!child("Shape2")->isVisible());
+            QCOMPARE(m_window->pad()->image().toImage(), padBefore);
+        }
+    }
+
+    void aProfileSavedAtTheGateStartsTheTest() {
+        m_context->store->saveProfile({"小明", "男", "城市", "2008-01-01"});
+        load();
+        emit static_cast<ButtonEx*>(child("ButtonEx1_0"))->Click();
+        m_context->state.currentUser.userName.clear();  // as if the profile were still missing
+        answerSettings(true);
+        QString opened;
+        m_afterSettings = [&] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                opened = modal->objectName();
+                modal->close();
+            }
+        };
+        QWidget* label = child("lblTest_1");
+        QTest::mouseClick(label, Qt::LeftButton, {}, QPoint(5, 5));
+        QCOMPARE(m_settingsSeen, 1);
+        QCOMPARE(opened, "test102");
+        QCOMPARE(QString::fromStdString(m_context->state.currentTestId), "test102");
+    }
+
 private:
+    // Answers the next settings window once its first-run step has run: saves a profile, or
+    // closes it with its "×".
+    void answerSettings(bool save) {
+        m_settingsSeen = 0;
+        QTimer::singleShot(0, this, [this, save] {
+            QWidget* settings = QApplication::activeModalWidget();
+            QVERIFY(settings && settings->objectName() == "sysSet");
+            ++m_settingsSeen;
+            QTRY_VERIFY(settings->findChild<QWidget*>("lblTimer")->isVisible());
+            if (!save) {
+                emit settings->findChild<ButtonEx*>("cmdColse")->Click();
+                return;
+            }
+            settings->findChild<QLineEdit*>("txtUserName")->setText("小红");
+            settings->findChild<QComboBox*>("comb1")->setCurrentIndex(1);
+            settings->findChild<QComboBox*>("comb2")->setCurrentIndex(0);
+            settings->findChild<QDateEdit*>("DTPicker1")->setDate(QDate(1995, 5, 6));
+            if (m_afterSettings) QTimer::singleShot(0, this, m_afterSettings);
+            settings->findChild<QPushButton*>("cmdApp")->click();
+        });
+    }
+
     QWidget* child(const QString& name) {
         auto* widget = m_window->findChild<QWidget*>(name);
         if (!widget) qFatal("no child %s", qPrintable(name));
@@ -280,6 +354,8 @@ private:
     std::unique_ptr<testing::RecordingSoundPlayer> m_sounds;
     std::unique_ptr<AppContext> m_context;
     std::unique_ptr<MainWindow> m_window;
+    int m_settingsSeen = 0;
+    std::function<void()> m_afterSettings;
 };
 
 QTEST_MAIN(MainWindowTest)

@@ -54,10 +54,14 @@ private slots:
     void opensOnTheExplanationAndMenuCommandsBringTheirPages_data() {
         QTest::addColumn<QString>("command");
         QTest::addColumn<QString>("page");
-        QTest::newRow("profile") << "UserInfoSet" << "FrameUserInfo";
-        QTest::newRow("password") << "PassSet" << "FramePassSet";
-        QTest::newRow("wipe") << "DBinit" << "FrameDBinit";
-        QTest::newRow("transfer") << "DataInOut" << "FrameDBinout";
+        QTest::newRow("profile") << "UserInfoSet"
+                                 << "FrameUserInfo";
+        QTest::newRow("password") << "PassSet"
+                                  << "FramePassSet";
+        QTest::newRow("wipe") << "DBinit"
+                              << "FrameDBinit";
+        QTest::newRow("transfer") << "DataInOut"
+                                  << "FrameDBinout";
     }
     void opensOnTheExplanationAndMenuCommandsBringTheirPages() {
         QFETCH(QString, command);
@@ -113,7 +117,7 @@ private slots:
         QCOMPARE(shownTexts(), QStringList{"数据保存成功！"});
         QCOMPARE(m_dialogs->shown[0].icon, Icon::None);
         QVERIFY(!m_window->isVisible());
-        QCOMPARE(m_sounds->played, QStringList({"ok.wav", "ok.wav"}));
+        QCOMPARE(m_sounds->played, QStringList{"ok.wav"});
         const auto stored = m_context->store->loadProfile();
         QVERIFY(stored);
         QCOMPARE(stored->name, " 小明 ");
@@ -163,11 +167,11 @@ private slots:
         QTest::addColumn<QDate>("birth");
         QTest::addColumn<bool>("accepted");
         QTest::newRow("five") << QDate(2015, 12, 31) << QDate(2010, 1, 1) << false;
-        QTest::newRow("last 31 December is one") << QDate(2011, 1, 1) << QDate(2010, 12, 31)
-                                                 << false;
+        QTest::newRow("last 31 December is one")
+            << QDate(2011, 1, 1) << QDate(2010, 12, 31) << false;
         QTest::newRow("born this year") << QDate(2010, 12, 31) << QDate(2010, 1, 1) << false;
-        QTest::newRow("six, by the calendar year only") << QDate(2016, 1, 1)
-                                                        << QDate(2010, 12, 31) << true;
+        QTest::newRow("six, by the calendar year only")
+            << QDate(2016, 1, 1) << QDate(2010, 12, 31) << true;
     }
     void birthDateMustGiveAnAgeOfSix() {
         QFETCH(QDate, today);
@@ -246,10 +250,18 @@ private slots:
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<int>("limit");  // 0: none
-        QTest::newRow("name") << "UserInfoSet" << "txtUserName" << "司马小明同学" << 5;
-        QTest::newRow("new password") << "PassSet" << "txtnewpass" << "abcdefghijklmnopq" << 16;
-        QTest::newRow("confirmation") << "PassSet" << "txtconfirm" << "0123456789ABCDEFG" << 16;
-        QTest::newRow("old password") << "PassSet" << "txtoldpass" << "0123456789ABCDEFGHIJ" << 0;
+        QTest::newRow("name") << "UserInfoSet"
+                              << "txtUserName"
+                              << "司马小明同学" << 5;
+        QTest::newRow("new password") << "PassSet"
+                                      << "txtnewpass"
+                                      << "abcdefghijklmnopq" << 16;
+        QTest::newRow("confirmation") << "PassSet"
+                                      << "txtconfirm"
+                                      << "0123456789ABCDEFG" << 16;
+        QTest::newRow("old password") << "PassSet"
+                                      << "txtoldpass"
+                                      << "0123456789ABCDEFGHIJ" << 0;
     }
     void overlongEntryIsCutBackAndSelected() {
         QFETCH(QString, page);
@@ -317,8 +329,10 @@ private slots:
     void passwordChangeStoresOnlyAHash_data() {
         QTest::addColumn<QString>("oldPassword");
         QTest::addColumn<QString>("newPassword");
-        QTest::newRow("first password") << "" << "Ab12345";
-        QTest::newRow("back to none") << "旧密码" << "";
+        QTest::newRow("first password") << ""
+                                        << "Ab12345";
+        QTest::newRow("back to none") << "旧密码"
+                                      << "";
     }
     void passwordChangeStoresOnlyAHash() {
         QFETCH(QString, oldPassword);
@@ -400,8 +414,8 @@ private:
     void openProfile() {
         action("UserInfoSet")->trigger();
         QCOMPARE(currentPage(), "FrameUserInfo");
+        QCOMPARE(m_sounds->played, QStringList{"ok.wav"});
         m_sounds->played.clear();
-        m_sounds->played.append("ok.wav");  // the menu command's own
     }
 
     void fillProfile(const QString& name, int sex, int household, const QDate& birth) {
@@ -428,8 +442,7 @@ private:
         const Qt::MouseButtons held =
             type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
         QMouseEvent event(type, target->mapFromGlobal(global), global,
-                          type == QEvent::MouseMove ? Qt::NoButton : button, held,
-                          Qt::NoModifier);
+                          type == QEvent::MouseMove ? Qt::NoButton : button, held, Qt::NoModifier);
         QApplication::sendEvent(target, &event);
     }
 
