@@ -17,7 +17,7 @@ namespace {
 
 using Points = int (*)(int item, int a, const ScoringContext& context);
 using Slot = int (*)(int item);
-using Finish = void (*)(ScoreSlots& slots);
+using Finish = void (*)(ScoreSlots& scores);
 
 struct TestKey {
     std::string_view id;
@@ -134,10 +134,10 @@ int stabilityKeyed(int item) {
 constexpr std::initializer_list<int> kSocialFearAdded = {2,  4,  6,  8,  9,  12,
                                                          14, 16, 17, 19, 21, 23};
 
-void sumOfSubScores(ScoreSlots& slots, int count) {
+void sumOfSubScores(ScoreSlots& scores, int count) {
     int sum = 0;
-    for (int k = 0; k < count; ++k) sum += slots.s[static_cast<size_t>(k)];
-    slots.total = static_cast<Score>(sum);
+    for (int k = 0; k < count; ++k) sum += scores.s[static_cast<size_t>(k)];
+    scores.total = static_cast<Score>(sum);
 }
 
 constexpr TestKey kKeys[] = {
@@ -249,20 +249,20 @@ const TestKey* findKey(std::string_view testId) {
 // ---------------------------------------------------------------------------------------------
 // Score texts.
 
-std::string joinSlots(const ScoreSlots& slots, int subCount) {
-    std::string text = std::to_string(slots.total);
-    for (int k = 0; k < subCount; ++k) text += "#" + std::to_string(slots.s[size_t(k)]);
+std::string joinSlots(const ScoreSlots& scores, int subCount) {
+    std::string text = std::to_string(scores.total);
+    for (int k = 0; k < subCount; ++k) text += "#" + std::to_string(scores.s[size_t(k)]);
     return text;
 }
 
-std::string scoreText(std::string_view testId, const ScoreSlots& slots) {
-    if (testId == "test701" || testId == "test702") return joinSlots(slots, 12);
+std::string scoreText(std::string_view testId, const ScoreSlots& scores) {
+    if (testId == "test701" || testId == "test702") return joinSlots(scores, 12);
     if (testId == "test605") {
-        ScoreSlots tenths = slots;
-        for (int k = 0; k < 7; ++k) tenths.s[size_t(k)] = static_cast<Score>(slots.s[size_t(k)] / 10);
+        ScoreSlots tenths = scores;
+        for (int k = 0; k < 7; ++k) tenths.s[size_t(k)] = static_cast<Score>(scores.s[size_t(k)] / 10);
         return joinSlots(tenths, 10);
     }
-    return joinSlots(slots, 10);
+    return joinSlots(scores, 10);
 }
 
 std::string_view trimmed(std::string_view text) {
@@ -368,14 +368,14 @@ ScoringResult JieGuoZDF(std::string_view testId, const Answers& answers,
             const int item = static_cast<int>(i) + 1;
             const int slot = key->slot(item);
             if (slot < 0) continue;
-            Score& target = result.slots.slot(slot);
+            Score& target = result.scores.slot(slot);
             target = static_cast<Score>(target + key->points(item, answers[i], context));
         }
-        if (key->finish) key->finish(result.slots);
+        if (key->finish) key->finish(result.scores);
         if (testId != "test605" && testId != "test701")
-            result.text = InterpretScores(testId, result.slots.total, result.slots.s);
+            result.text = InterpretScores(testId, result.scores.total, result.scores.s);
     }
-    result.scoreString = scoreText(testId, result.slots);
+    result.scoreString = scoreText(testId, result.scores);
     return result;
 }
 

@@ -38,7 +38,7 @@ struct ScoringContext {
 };
 
 struct ScoringResult {
-    ScoreSlots slots;
+    ScoreSlots scores;
     // The "#"-separated score text that a save stores; nullopt when the scoring had to stop.
     std::optional<std::string> scoreString;
     std::string text;  // the interpretation; empty for the tests with a profile window

@@ -11,9 +11,9 @@ namespace xj::schema {
 
 namespace {
 
-std::string ageColumns(std::initializer_list<int> ages) {
+std::string ageColumns(std::string_view table) {
     std::string columns;
-    for (int age : ages) columns += ", age" + std::to_string(age) + " INTEGER";
+    for (int age : normAgeColumns(table)) columns += ", age" + std::to_string(age) + " INTEGER";
     return columns;
 }
 
@@ -32,12 +32,8 @@ void createVersion1(const Database& db) {
     db.exec("CREATE TABLE xlzx (tvkey TEXT PRIMARY KEY, title TEXT, text TEXT)");
     db.exec("CREATE TABLE xuyan (fff TEXT PRIMARY KEY, xuyan TEXT)");
 
-    db.exec("CREATE TABLE T16 (IQ INTEGER" +
-            ageColumns({5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}) + ")");
-    db.exec("CREATE TABLE T17 (IQ INTEGER" +
-            ageColumns({17, 20, 25, 30, 35, 40, 45, 50, 55, 60, 65}) + ")");
-    db.exec("CREATE TABLE TIQtest103 (IQ INTEGER" +
-            ageColumns({9, 10, 11, 12, 13, 14, 15, 16}) + ")");
+    for (const char* table : {"T16", "T17", "TIQtest103"})
+        db.exec(std::string("CREATE TABLE ") + table + " (IQ INTEGER" + ageColumns(table) + ")");
     db.exec("CREATE TABLE \"T16pf男大\" (因素 TEXT, 得分范围 TEXT)");
     db.exec("CREATE TABLE \"T16pf女大\" (因素 TEXT, 得分范围 TEXT)");
 }
@@ -49,6 +45,13 @@ const std::vector<std::function<void(const Database&)>>& steps() {
 }
 
 }  // namespace
+
+std::vector<int> normAgeColumns(std::string_view table) {
+    if (table == "T16") return {5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
+    if (table == "T17") return {17, 20, 25, 30, 35, 40, 45, 50, 55, 60, 65};
+    if (table == "TIQtest103") return {9, 10, 11, 12, 13, 14, 15, 16};
+    return {};
+}
 
 int version(const Database& db) {
     auto query = db.prepare("PRAGMA user_version");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "store/Database.h"
 
@@ -14,6 +15,9 @@ int version(const Database& db);
 // Brings the file up to kCurrentVersion, one transaction per version step. Throws StoreError for
 // a file written by a newer program, which this one must not touch.
 void upgrade(const Database& db);
+
+// The age columns of an IQ norm table ("T16", "T17", "TIQtest103"); empty for any other name.
+std::vector<int> normAgeColumns(std::string_view table);
 
 // Item tables belong to the content; the builder creates one per test that has items. The test id
 // must come from the catalogue, since a table name cannot be a bound parameter.

@@ -2,7 +2,10 @@
 
 #include <sqlite3.h>
 
+#include "catalogue/Catalogue.h"
 #include "store/Schema.h"
+
+#include <algorithm>
 
 namespace xj {
 
@@ -93,6 +96,39 @@ std::optional<std::string> Store::categoryText(int category) const {
 
 std::optional<std::string> Store::prefaceText() const {
     return singleText("SELECT xuyan FROM xuyan WHERE fff = ?", "xuyan");
+}
+
+std::optional<std::vector<std::string>> Store::itemKeys(std::string_view testId) const {
+    if (!findTestById(testId)) return std::nullopt;
+    auto exists = m_db.prepare("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?");
+    exists.bind(1, testId);
+    if (!exists.next()) return std::nullopt;
+    // The id comes from the catalogue, so it is safe as a table name.
+    auto query = m_db.prepare("SELECT tp FROM \"" + std::string(testId) + "\" ORDER BY rowid");
+    std::vector<std::string> keys;
+    while (query.next()) keys.push_back(query.text(0));
+    return keys;
+}
+
+std::vector<std::pair<std::string, std::string>> Store::norms16pf(std::string_view sex) const {
+    std::vector<std::pair<std::string, std::string>> rows;
+    if (sex != "男" && sex != "女") return rows;
+    auto query = m_db.prepare(std::string("SELECT 因素, 得分范围 FROM \"T16pf") +
+                              std::string(sex) + "大\" ORDER BY rowid");
+    while (query.next()) rows.emplace_back(query.text(0), query.text(1));
+    return rows;
+}
+
+std::optional<int> Store::normIq(std::string_view table, int ageColumn, int rawScore) const {
+    const auto columns = schema::normAgeColumns(table);
+    if (std::find(columns.begin(), columns.end(), ageColumn) == columns.end())
+        throw StoreError("没有这个常模列：" + std::string(table) + ".age" +
+                         std::to_string(ageColumn));
+    auto query = m_db.prepare("SELECT IQ FROM " + std::string(table) + " WHERE age" +
+                              std::to_string(ageColumn) + " = ? ORDER BY rowid LIMIT 1");
+    query.bind(1, std::int64_t{rawScore});
+    if (!query.next()) return std::nullopt;
+    return static_cast<int>(query.integer(0));
 }
 
 void Store::saveResult(const SavedResult& result) const {

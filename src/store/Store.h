@@ -62,6 +62,15 @@ public:
     std::optional<std::string> categoryText(int category) const;
     std::optional<std::string> prefaceText() const;
 
+    // The key texts (column tp) of a test's items in item order; nullopt when the test has no
+    // item table.
+    std::optional<std::vector<std::string>> itemKeys(std::string_view testId) const;
+    // The 16PF norm rows (factor, norm text) for "男" or "女", in stored order.
+    std::vector<std::pair<std::string, std::string>> norms16pf(std::string_view sex) const;
+    // The IQ of a raw score in one age column of an IQ norm table; nullopt when no row holds it.
+    // Throws StoreError for a table or column that is not an IQ norm column.
+    std::optional<int> normIq(std::string_view table, int ageColumn, int rawScore) const;
+
     void saveResult(const SavedResult& result) const;
     // Rows whose test has a testname row, in stored order; all tests when testId is empty.
     std::vector<SavedResult> listResults(std::optional<std::string_view> testId) const;

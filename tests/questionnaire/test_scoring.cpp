@@ -35,9 +35,9 @@ class UniformAnswers : public ::testing::TestWithParam<KeyCase> {};
 TEST_P(UniformAnswers, GiveTheKeysExtremes) {
     const KeyCase& c = GetParam();
     ScoringResult result = score(c.id, all(c.items, c.option));
-    EXPECT_EQ(result.slots.total, c.total);
-    for (size_t k = 0; k < c.subs.size(); ++k) EXPECT_EQ(result.slots.s[k], c.subs[k]) << "s" << k + 1;
-    for (size_t k = c.subs.size(); k < 12; ++k) EXPECT_EQ(result.slots.s[k], 0) << "s" << k + 1;
+    EXPECT_EQ(result.scores.total, c.total);
+    for (size_t k = 0; k < c.subs.size(); ++k) EXPECT_EQ(result.scores.s[k], c.subs[k]) << "s" << k + 1;
+    for (size_t k = c.subs.size(); k < 12; ++k) EXPECT_EQ(result.scores.s[k], 0) << "s" << k + 1;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -78,46 +78,46 @@ TEST(Keys, MixedAnswersWorkedOutByHand) {
     // test402: the keyed answers everywhere give the top, their opposites nothing.
     Answers keyed = all(25, 1);
     for (int item : {9, 21, 23}) keyed[size_t(item - 1)] = 2;
-    EXPECT_EQ(score("test402", keyed).slots.total, 25);
+    EXPECT_EQ(score("test402", keyed).scores.total, 25);
     Answers opposite = all(25, 2);
     for (int item : {9, 21, 23}) opposite[size_t(item - 1)] = 1;
-    EXPECT_EQ(score("test402", opposite).slots.total, 0);
+    EXPECT_EQ(score("test402", opposite).scores.total, 0);
 
     // test408 item 1 (key 2315): option 3 scores 1, option 4 scores 5.
     Answers jealousy = all(8, 1);  // 2+2+1+2+2+1+3+1 = 14
     jealousy[0] = 3;
-    EXPECT_EQ(score("test408", jealousy).slots.total, 13);
+    EXPECT_EQ(score("test408", jealousy).scores.total, 13);
     jealousy[0] = 4;
-    EXPECT_EQ(score("test408", jealousy).slots.total, 17);
+    EXPECT_EQ(score("test408", jealousy).scores.total, 17);
 
     // test503 item 4 (key 0321): option 1 scores 0; option 2 scores 3.
     Answers love = all(17, 1);
-    EXPECT_EQ(score("test503", love).slots.total, 25);
+    EXPECT_EQ(score("test503", love).scores.total, 25);
     love[3] = 2;
-    EXPECT_EQ(score("test503", love).slots.total, 28);
+    EXPECT_EQ(score("test503", love).scores.total, 28);
 
     // test603: the top answer on the seventh scale only counts in s7, not in the total.
     Answers symptoms = all(70, 2);
     for (int item = 7; item <= 70; item += 7) symptoms[size_t(item - 1)] = 1;
     auto result = score("test603", symptoms);
-    EXPECT_EQ(result.slots.s[6], 20);
-    EXPECT_EQ(result.slots.total, 0);
+    EXPECT_EQ(result.scores.s[6], 20);
+    EXPECT_EQ(result.scores.total, 0);
 
     // test404: a1 = 5 lowers s1 by 2 from its middle, a8 = 5 raises s2 by 2.
     Answers fear = all(24, 3);
     fear[0] = 5;
     result = score("test404", fear);
-    EXPECT_EQ(result.slots.s[0], 16);
-    EXPECT_EQ(result.slots.total, 70);
+    EXPECT_EQ(result.scores.s[0], 16);
+    EXPECT_EQ(result.scores.total, 70);
     fear[7] = 5;
     result = score("test404", fear);
-    EXPECT_EQ(result.slots.s[1], 20);
-    EXPECT_EQ(result.slots.total, 72);
+    EXPECT_EQ(result.scores.s[1], 20);
+    EXPECT_EQ(result.scores.total, 72);
 
     // test101: reversed item 29 answered 完全符合 counts 3 in 冒险性.
     Answers creativity = all(50, 2);
     creativity[28] = 1;
-    EXPECT_EQ(score("test101", creativity).slots.s[0], 22 + 1);
+    EXPECT_EQ(score("test101", creativity).scores.s[0], 22 + 1);
 }
 
 TEST(Keys, KeyTextsFromTheItemTable) {
@@ -125,9 +125,9 @@ TEST(Keys, KeyTextsFromTheItemTable) {
     context.itemKeys.assign(40, "123");
     context.itemKeys[0] = "3x1";  // a non-digit counts 0
     Answers answers = all(40, 2);
-    EXPECT_EQ(score("test606", answers, context).slots.total, 39 * 2 + 0);
+    EXPECT_EQ(score("test606", answers, context).scores.total, 39 * 2 + 0);
     context.itemKeys[1] = "1";  // too short for option 2
-    EXPECT_EQ(score("test606", answers, context).slots.total, 38 * 2);
+    EXPECT_EQ(score("test606", answers, context).scores.total, 38 * 2);
 }
 
 TEST(ScoreText, LayoutsPerTest) {
@@ -173,7 +173,7 @@ TEST(Scoring, StabilityAnsweredByItsKeyGivesTheTop) {
     for (int item = 1; item <= 210; ++item)
         answers[size_t(item - 1)] = itemKey("test605", item, {})->points[1] == 10 ? 1 : 2;
     auto result = score("test605", answers);
-    for (int k = 0; k < 7; ++k) EXPECT_EQ(result.slots.s[size_t(k)], 300);
+    for (int k = 0; k < 7; ++k) EXPECT_EQ(result.scores.s[size_t(k)], 300);
 }
 
 TEST(Scoring, TextIsTheInterpretationOfTheSlots) {
