@@ -1,5 +1,7 @@
 #include "interpret/ReportTexts.h"
 
+#include "iqtests/IqNorms.h"
+
 #include <array>
 #include <cstdlib>
 #include <span>
@@ -384,52 +386,22 @@ std::string interestReport(Score, const SubScores& s) {
 
 // ---- test102 / test103: intelligence, shown again from a saved result ----------------------
 
-constexpr std::array<Band, 7> kMatrixAdultBands{{
-    {0, 69, "属智力偏低。可能未认真答题或未看清题意。"},
-    {70, 79, "接近智商临界水平。"},
-    {80, 89, "稍底于平常智力。"},
-    {90, 109, "为平常智力水平。"},
-    {110, 119, "高于平常智力水平。"},
-    {120, 139, "属超常智力水平。"},
-    {140, 180, "属高超常智力。"},
-}};
+// The band tables are the ones the test windows use; only the framing differs here.
 constexpr std::string_view kMatrixAdultNoNorm = "没有您这个值的常模！";
-constexpr int kMatrixAdultAgeAbove = 17;
-
-constexpr std::array<Band, 3> kMatrixYouthBands{{
-    {0, 45, "属智力偏低。可能未认真答题或未看清题意。"},
-    {46, 146, "属智力正常范围。"},
-    {147, 200, "属智力高超常。"},
-}};
+constexpr std::string_view kSelfTestNoAgeNorm = "很抱歉，没有符合您这个年龄的常模。";
+constexpr int kSelfTestYoungestAge = 9;
 
 std::string matrixIntelligenceReport(Score iq, const SubScores& s) {
     const Score age = s[0];
-    std::string_view level;
-    if (age > kMatrixAdultAgeAbove) {
-        level = bandText(kMatrixAdultBands, iq);
-        if (level.empty()) level = kMatrixAdultNoNorm;
-    } else {
-        level = bandText(kMatrixYouthBands, iq);
-    }
+    std::string_view level = matrixBand(age, iq);
+    if (level.empty() && age >= 18) level = kMatrixAdultNoNorm;
     return "您的瑞文智力测验测得的智商为：" + number(iq) + "。" + std::string(kLineBreak) +
            std::string(level);
 }
 
-constexpr std::array<Band, 6> kSelfTestBands{{
-    {70, 79, "接近智商临界水平。"},
-    {80, 89, "稍底于平常智力。"},
-    {90, 109, "为平常智力水平。"},
-    {110, 119, "高于平常智力水平。"},
-    {120, 139, "属超常智力水平。"},
-    {140, 180, "属高超常智力。"},
-}};
-constexpr std::string_view kSelfTestNoAgeNorm = "很抱歉，没有符合您这个年龄的常模。";
-constexpr int kSelfTestYoungestAge = 9;
-
 std::string selfTestIntelligenceReport(Score iq, const SubScores& s) {
     const Score age = s[0];
-    const std::string_view level =
-        age < kSelfTestYoungestAge ? kSelfTestNoAgeNorm : bandText(kSelfTestBands, iq);
+    const std::string_view level = age < kSelfTestYoungestAge ? kSelfTestNoAgeNorm : selfTestBand(iq);
     return "您的智力自我测验测得的智商为： " + number(iq) + std::string(kLineBreak) +
            std::string(level);
 }

@@ -72,17 +72,21 @@ std::optional<NormColumn> selfTestNormColumn(int age) {
     return NormColumn{"TIQtest103", age <= 16 ? age : 16};
 }
 
+std::string_view matrixBand(int age, int iq) {
+    return age < 18 ? bandText(kMatrixYouthBands, iq) : bandText(kMatrixAdultBands, iq);
+}
+
+std::string_view selfTestBand(int iq) { return bandText(kSelfTestBands, iq); }
+
 std::string matrixReport(const Tester& tester, std::optional<int> iq) {
     // The band follows the tester's real age, not the norm column.
-    const std::string_view band = iq ? (tester.age < 18 ? bandText(kMatrixYouthBands, *iq)
-                                                        : bandText(kMatrixAdultBands, *iq))
-                                     : std::string_view();
-    return report(tester, iq, " 您的瑞文智力测验测得的智商为： ", band);
+    return report(tester, iq, " 您的瑞文智力测验测得的智商为： ",
+                  iq ? matrixBand(tester.age, *iq) : std::string_view());
 }
 
 std::string selfTestReport(const Tester& tester, std::optional<int> iq) {
     return report(tester, iq, " 您的智力自我测验测得的智商为： ",
-                  iq ? bandText(kSelfTestBands, *iq) : std::string_view());
+                  iq ? selfTestBand(*iq) : std::string_view());
 }
 
 std::string intelligenceResultText(const Tester& tester, int iq) {

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace xj {
 
@@ -21,6 +22,11 @@ struct Tester {
     std::string sex;
     int age = 0;
 };
+
+// The IQ band texts, bounds inclusive; empty outside every band. The matrix test bands follow the
+// tester's real age (under 18 and 18 or over); the self-test has one table and no low band.
+std::string_view matrixBand(int age, int iq);
+std::string_view selfTestBand(int iq);
 
 // The report the test window shows. iq is nullopt when no norm applies to the tester's age.
 std::string matrixReport(const Tester& tester, std::optional<int> iq);

@@ -2,6 +2,7 @@
 
 #include <numeric>
 
+#include "interpret/SavedResult.h"
 #include "questionnaire/Scoring.h"
 
 namespace xj {
@@ -238,14 +239,7 @@ ScoringContext sixteenContext(std::string sex) {
     return context;
 }
 
-std::vector<std::string> fields(const std::string& text) {
-    std::vector<std::string> parts;
-    size_t start = 0;
-    for (size_t hash; (hash = text.find('#', start)) != std::string::npos; start = hash + 1)
-        parts.push_back(text.substr(start, hash - start));
-    parts.push_back(text.substr(start));
-    return parts;
-}
+std::vector<std::string> fields(const std::string& text) { return resultFields(text); }
 
 TEST(SixteenFactors, StoredTextHoldsTesterRawAndStandardScores) {
     ScoringContext context = sixteenContext("男");
