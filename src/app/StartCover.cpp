@@ -16,6 +16,34 @@ namespace xj {
 StartCover::StartCover(AppContext& context, QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint), m_context(context) {
     setObjectName("startcover");
+    // The timers count from the moment the splash exists; the slow work of start-up (deriving the
+    // database key, decoding the main window's background) runs on worker threads meanwhile, so
+    // the main window can follow as soon as the first timer fires.
+    m_timer1 = new QTimer(this);
+    m_timer1->setObjectName("Timer1");
+    m_timer1->setSingleShot(true);
+    m_timer1->setInterval(300);
+    connect(m_timer1, &QTimer::timeout, this, &StartCover::openDatabaseAndLoadMain);
+    m_timer1->start();
+    m_timer2 = new QTimer(this);
+    m_timer2->setObjectName("Timer2");
+    m_timer2->setSingleShot(true);
+    m_timer2->setInterval(500);
+    connect(m_timer2, &QTimer::timeout, this, &StartCover::readQueryPassword);
+
+    m_opening = std::async(std::launch::async, [dir = m_context.paths.dir.string(),
+                                                file = m_context.paths.database().string()] {
+        return Store::open(file, loadAppConfig(dir).databaseKey);
+    });
+    QScreen* screen = QGuiApplication::primaryScreen();
+    const int screenWidth = screen ? screen->geometry().width() : 1024;
+    m_backgroundLoading = std::async(
+        std::launch::async, [file = MainWindow::backgroundFile(m_context.paths, screenWidth),
+                             size = MainWindow::designSize(screenWidth),
+                             ratio = screen ? screen->devicePixelRatio() : 1.0] {
+            return loadImageForScreen(file, size, ratio);
+        });
+
     setFixedSize(400, 300);
     setCursor(Qt::WaitCursor);
     m_picture = loadPicture(m_context.paths.dataFile("splash.png"));
@@ -30,35 +58,7 @@ StartCover::StartCover(AppContext& context, QWidget* parent)
     status->setStyleSheet("color: white;");
     status->setFont(look::sansFont(9));
 
-    if (QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->geometry().center() - rect().center());
-
-    m_timer1 = new QTimer(this);
-    m_timer1->setObjectName("Timer1");
-    m_timer1->setSingleShot(true);
-    m_timer1->setInterval(300);
-    connect(m_timer1, &QTimer::timeout, this, &StartCover::openDatabaseAndLoadMain);
-    m_timer2 = new QTimer(this);
-    m_timer2->setObjectName("Timer2");
-    m_timer2->setSingleShot(true);
-    m_timer2->setInterval(500);
-    connect(m_timer2, &QTimer::timeout, this, &StartCover::readQueryPassword);
-    m_timer1->start();
-
-    // Deriving the key from the password takes a good part of a second on a slow machine; do it
-    // while the splash waits, and take the connection when the timer fires.
-    m_opening = std::async(std::launch::async, [dir = m_context.paths.dir.string(),
-                                                file = m_context.paths.database().string()] {
-        return Store::open(file, loadAppConfig(dir).databaseKey);
-    });
-    QScreen* screen = QGuiApplication::primaryScreen();
-    const int screenWidth = screen ? screen->geometry().width() : 1024;
-    m_backgroundLoading = std::async(
-        std::launch::async, [file = MainWindow::backgroundFile(m_context.paths, screenWidth),
-                             size = MainWindow::designSize(screenWidth),
-                             ratio = screen ? screen->devicePixelRatio() : 1.0] {
-            return loadImageForScreen(file, size, ratio);
-        });
+    if (screen) move(screen->geometry().center() - rect().center());
 }
 
 StartCover::~StartCover() {

@@ -6,6 +6,8 @@
 
 #include "app/AppContext.h"
 #include "catalogue/Catalogue.h"
+#include "questionnaire/QuestionnaireWindow.h"
+#include "widgets/Dialogs.h"
 #include "widgets/Look.h"
 
 namespace xj {
@@ -44,7 +46,16 @@ void OpenTestByName(AppContext& context, QWidget* owner, const QString& name) {
     if (!entry) return;
     state.currentTestId = std::string(entry->id);
     state.itemCount = static_cast<std::int16_t>(entry->itemCount);
-    showPlaceholder(owner, windowName(entry->runner), name);
+    if (entry->runner != TestRunner::Questionnaire) {
+        showPlaceholder(owner, windowName(entry->runner), name);
+        return;
+    }
+    QuestionnaireWindow window(context, owner);
+    if (!window.loadError().isEmpty()) {
+        context.dialogs->inform(owner, window.loadError(), Dialogs::Icon::Information);
+        return;
+    }
+    window.exec();
 }
 
 }  // namespace xj

@@ -98,12 +98,32 @@ std::optional<std::string> Store::prefaceText() const {
     return singleText("SELECT xuyan FROM xuyan WHERE fff = ?", "xuyan");
 }
 
-std::optional<std::vector<std::string>> Store::itemKeys(std::string_view testId) const {
-    if (!findTestById(testId)) return std::nullopt;
+bool Store::hasItemTable(std::string_view testId) const {
+    if (!findTestById(testId)) return false;
     auto exists = m_db.prepare("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?");
     exists.bind(1, testId);
-    if (!exists.next()) return std::nullopt;
+    return exists.next();
+}
+
+std::optional<std::vector<ItemRow>> Store::loadItems(std::string_view testId) const {
+    if (!hasItemTable(testId)) return std::nullopt;
     // The id comes from the catalogue, so it is safe as a table name.
+    auto query = m_db.prepare("SELECT 题目, A, B, C, D, E, 二级说明, tp FROM \"" +
+                              std::string(testId) + "\" ORDER BY rowid");
+    std::vector<ItemRow> items;
+    while (query.next()) {
+        ItemRow item;
+        item.text = query.text(0);
+        for (int k = 0; k < 5; ++k) item.options[size_t(k)] = query.text(k + 1);
+        item.secondLine = query.text(6);
+        item.key = query.text(7);
+        items.push_back(std::move(item));
+    }
+    return items;
+}
+
+std::optional<std::vector<std::string>> Store::itemKeys(std::string_view testId) const {
+    if (!hasItemTable(testId)) return std::nullopt;
     auto query = m_db.prepare("SELECT tp FROM \"" + std::string(testId) + "\" ORDER BY rowid");
     std::vector<std::string> keys;
     while (query.next()) keys.push_back(query.text(0));

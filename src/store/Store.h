@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,6 +29,15 @@ struct TestTexts {
     std::string standard;      // 评分标准, HTML or plain
     std::string guidance;      // 改进指导, plain
     std::string secondOrder;   // caterXY, HTML or plain
+};
+
+// One item of a questionnaire as stored: the question, per-item options, the second line and the
+// key text. Absent columns read as empty.
+struct ItemRow {
+    std::string text;
+    std::array<std::string, 5> options;  // columns A … E
+    std::string secondLine;               // 二级说明
+    std::string key;                      // tp
 };
 
 struct SavedResult {
@@ -62,6 +72,8 @@ public:
     std::optional<std::string> categoryText(int category) const;
     std::optional<std::string> prefaceText() const;
 
+    // A questionnaire's items in item order; nullopt when the test has no item table.
+    std::optional<std::vector<ItemRow>> loadItems(std::string_view testId) const;
     // The key texts (column tp) of a test's items in item order; nullopt when the test has no
     // item table.
     std::optional<std::vector<std::string>> itemKeys(std::string_view testId) const;
@@ -81,6 +93,7 @@ public:
     void clearResults() const;
 
 private:
+    bool hasItemTable(std::string_view testId) const;
     std::optional<std::string> singleText(std::string_view sql, std::string_view value) const;
 
     Database m_db;

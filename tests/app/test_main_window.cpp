@@ -3,9 +3,8 @@
 #include <QTreeWidget>
 #include <filesystem>
 
-#include "RecordingSoundPlayer.h"
-#include "ScriptedDialogs.h"
-#include "TempProgram.h"
+#include "TestItems.h"
+#include "WindowTestBed.h"
 #include "app/AppContext.h"
 #include "app/MainWindow.h"
 #include "app/TextPad.h"
@@ -27,24 +26,18 @@ class MainWindowTest : public QObject {
 
 private slots:
     void init() {
-        m_program = std::make_unique<testing::TempProgram>();
-        m_dialogs = std::make_unique<testing::ScriptedDialogs>();
-        m_sounds = std::make_unique<testing::RecordingSoundPlayer>();
-        m_context = std::make_unique<AppContext>();
-        m_context->paths.dir = m_program->dir();
-        m_context->store = std::make_unique<Store>(m_program->openStore());
-        m_context->dialogs = m_dialogs.get();
-        m_context->sounds = m_sounds.get();
-        m_context->now = [] { return QDateTime(QDate(2004, 1, 1), QTime(9, 8, 7)); };
-        m_context->random = [] { return 0.5; };
+        m_bed = std::make_unique<testing::WindowTestBed>(QDateTime(QDate(2004, 1, 1), QTime(9, 8, 7)));
+        m_program = &m_bed->program;
+        m_dialogs = &m_bed->dialogs;
+        m_sounds = &m_bed->sounds;
+        m_context = &m_bed->context;
     }
 
     void cleanup() {
         m_afterSettings = nullptr;
         QVERIFY2(m_dialogs->settled(), qPrintable(m_dialogs->unexpected.join(" | ")));
         m_window.reset();
-        m_context.reset();
-        m_program.reset();
+        m_bed.reset();
     }
 
     void loadReadsTheProfileAndFillsTheTestList() {
@@ -255,6 +248,10 @@ private slots:
                 modal->close();
             }
         });
+        if (window == "test209") {
+            testing::fillItems(*m_context->store, id.toStdString());
+            m_dialogs->answer(Dialogs::Button::Yes);  // leave the unanswered test
+        }
         QWidget owner;
         OpenTestByName(*m_context, &owner, name);
         QCOMPARE(QString::fromStdString(m_context->state.currentTestName), name);
@@ -349,10 +346,11 @@ private:
     }
     QString label(const char* name) { return m_window->findChild<QLabel*>(name)->text(); }
 
-    std::unique_ptr<testing::TempProgram> m_program;
-    std::unique_ptr<testing::ScriptedDialogs> m_dialogs;
-    std::unique_ptr<testing::RecordingSoundPlayer> m_sounds;
-    std::unique_ptr<AppContext> m_context;
+    std::unique_ptr<testing::WindowTestBed> m_bed;
+    testing::TempProgram* m_program = nullptr;
+    testing::ScriptedDialogs* m_dialogs = nullptr;
+    testing::RecordingSoundPlayer* m_sounds = nullptr;
+    AppContext* m_context = nullptr;
     std::unique_ptr<MainWindow> m_window;
     int m_settingsSeen = 0;
     std::function<void()> m_afterSettings;

@@ -11,9 +11,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "RecordingSoundPlayer.h"
-#include "ScriptedDialogs.h"
-#include "TempProgram.h"
+#include "WindowTestBed.h"
 #include "app/AppContext.h"
 #include "settings/SettingsWindow.h"
 #include "store/PasswordHash.h"
@@ -27,15 +25,11 @@ class SettingsWindowTest : public QObject {
 
 private slots:
     void init() {
-        m_program = std::make_unique<testing::TempProgram>();
-        m_dialogs = std::make_unique<testing::ScriptedDialogs>();
-        m_sounds = std::make_unique<testing::RecordingSoundPlayer>();
-        m_context = std::make_unique<AppContext>();
-        m_context->paths.dir = m_program->dir();
-        m_context->store = std::make_unique<Store>(m_program->openStore());
-        m_context->dialogs = m_dialogs.get();
-        m_context->sounds = m_sounds.get();
-        m_context->now = [] { return QDateTime(QDate(2024, 6, 1), QTime(10, 0)); };
+        m_bed = std::make_unique<testing::WindowTestBed>(QDateTime(QDate(2024, 6, 1), QTime(10, 0)));
+        m_program = &m_bed->program;
+        m_dialogs = &m_bed->dialogs;
+        m_sounds = &m_bed->sounds;
+        m_context = &m_bed->context;
         // As start-up leaves it: the stored hash of the empty password.
         m_context->state.currentUser.queryPassword = m_context->store->queryPasswordHash();
         m_window = std::make_unique<SettingsWindow>(*m_context);
@@ -45,8 +39,7 @@ private slots:
     void cleanup() {
         QVERIFY2(m_dialogs->settled(), qPrintable(m_dialogs->unexpected.join(" | ")));
         m_window.reset();
-        m_context.reset();
-        m_program.reset();
+        m_bed.reset();
     }
 
     // --- the window as a whole ---------------------------------------------------------------
@@ -467,10 +460,11 @@ private:
     }
     QString label(const QString& name) const { return m_window->findChild<QLabel*>(name)->text(); }
 
-    std::unique_ptr<testing::TempProgram> m_program;
-    std::unique_ptr<testing::ScriptedDialogs> m_dialogs;
-    std::unique_ptr<testing::RecordingSoundPlayer> m_sounds;
-    std::unique_ptr<AppContext> m_context;
+    std::unique_ptr<testing::WindowTestBed> m_bed;
+    testing::TempProgram* m_program = nullptr;
+    testing::ScriptedDialogs* m_dialogs = nullptr;
+    testing::RecordingSoundPlayer* m_sounds = nullptr;
+    AppContext* m_context = nullptr;
     std::unique_ptr<SettingsWindow> m_window;
 };
 

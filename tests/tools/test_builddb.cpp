@@ -63,6 +63,15 @@ TEST_F(ContentCopy, BuildsAnOpenableDatabase) {
     ASSERT_TRUE(texts);
     EXPECT_EQ(texts->secondOrder.rfind("<p>", 0), 0u) << "caterXY is stored as HTML";
     EXPECT_EQ(texts->instructions.find('<'), std::string::npos) << "plain texts stay plain";
+    auto bands = store.testTexts("test209");
+    ASSERT_TRUE(bands);
+    EXPECT_NE(bands->standard.find("<td>35～45</td>"), std::string::npos)
+        << "pipe tables of a scoring standard become HTML tables";
+    EXPECT_EQ(bands->standard.find("|---"), std::string::npos);
+    for (const char* about : {"xlxcs.dex", "web.dex"})
+        EXPECT_EQ(readFile(database().parent_path() / about),
+                  readFile(dir / "content/about" / about))
+            << about << " is copied beside the database";
 }
 
 struct Fault {
@@ -96,7 +105,16 @@ INSTANTIATE_TEST_SUITE_P(
               "items:\n  - 题目: 只有一题\nid: test205", R"(test205\.yaml:2: has 1 items, the catalogue says 10)"},
         Fault{"tests/test301.yaml", "caterXY: |", "caterX: |", R"(test301\.yaml:\d+: missing field 'caterXY')"},
         Fault{"categories.yaml", "\"6\":", "\"7\":", R"(categories\.yaml:\d+: missing field '6')"},
-        Fault{"tests/test209.yaml", "指导说明: |", "指导说明: [", R"(test209\.yaml:\d+: )"}));
+        Fault{"tests/test209.yaml", "指导说明: |", "指导说明: [", R"(test209\.yaml:\d+: )"},
+        // An item's declared scale and direction must agree with the scoring key.
+        Fault{"tests/test201.yaml", "scale: s3", "scale: s1",
+              R"(test201\.yaml:\d+: item 1 declares scale s1, high A; the key says scale s3, high A$)"},
+        Fault{"tests/test209.yaml", "high: C", "high: A",
+              R"(test209\.yaml:\d+: item 1 declares scale total, high A; the key says scale total, high C$)"},
+        Fault{"tests/test101.yaml", "high: A", "high: C",
+              R"(test101\.yaml:\d+: item 4 declares scale s4, high C; the key says scale s4, high A$)"},
+        Fault{"tests/test212.yaml", "    high: C\n", "",
+              R"(test212\.yaml:\d+: item 1 declares scale total, high \(none\); the key says)"}));
 
 TEST_F(ContentCopy, AFileForNoTestStopsTheBuild) {
     fs::copy_file(dir / "content/tests/test209.yaml", dir / "content/tests/test999.yaml");

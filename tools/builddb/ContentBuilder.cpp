@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "catalogue/Catalogue.h"
+#include "questionnaire/Scoring.h"
 #include "store/Schema.h"
 #include "store/Store.h"
 
@@ -22,6 +23,8 @@ namespace {
 
 struct ItemSource {
     std::string text, a, b, c, d, e, secondLine, key;
+    std::string scale, high;  // what the item says it measures; checked against the key
+    YAML::Mark mark;
 };
 
 struct TestSource {
@@ -33,7 +36,11 @@ struct Content {
     std::vector<TestSource> tests;
     std::map<std::string, std::string> categoryTexts;
     std::string prefaceHtml;
+    std::vector<fs::path> aboutFiles;  // copied beside the database
 };
+
+// The About box reads these from the data folder; the build stops without them.
+constexpr const char* kAboutTexts[] = {"xlxcs.dex", "web.dex"};
 
 [[noreturn]] void fail(const fs::path& file, const YAML::Mark& mark, const std::string& what) {
     std::string where = file.string();
@@ -88,9 +95,57 @@ std::vector<ItemSource> readItems(const YAML::Node& doc, const CatalogueEntry& e
         result.push_back({scalar(item, "题目", file, true), scalar(item, "A", file, false),
                           scalar(item, "B", file, false), scalar(item, "C", file, false),
                           scalar(item, "D", file, false), scalar(item, "E", file, false),
-                          scalar(item, "二级说明", file, false), scalar(item, "tp", file, false)});
+                          scalar(item, "二级说明", file, false), scalar(item, "tp", file, false),
+                          scalar(item, "scale", file, false), scalar(item, "high", file, false),
+                          item.Mark()});
     }
     return result;
+}
+
+std::string slotName(int slot) {
+    if (slot < 0) return "none";
+    return slot == 0 ? "total" : "s" + std::to_string(slot);
+}
+
+// Every item declares the score it feeds (`scale`) and the option that shows more of what that
+// score reports (`high`); both must agree with the scoring key, so wording and key cannot drift
+// apart. `high` must be an option that the key scores highest for the item.
+void checkItemsAgainstKey(const TestSource& test, const fs::path& file) {
+    ScoringContext context;  // the tests whose keys are data carry them in `tp`
+    for (const auto& item : test.items) context.itemKeys.push_back(item.key);
+    const int options = optionCount(test.id);
+    for (size_t i = 0; i < test.items.size(); ++i) {
+        const ItemSource& item = test.items[i];
+        const int number = static_cast<int>(i) + 1;
+        const std::optional<ItemKey> key = itemKey(test.id, number, context);
+        if (!key) continue;  // no key in the program: nothing to check against
+
+        std::string best;  // the letters of the options with the most points
+        int most = 0;
+        for (int a = 1; a <= options; ++a) {
+            if (best.empty() || key->points[a] > most) {
+                most = key->points[a];
+                best.clear();
+            }
+            if (key->points[a] == most) best += static_cast<char>('A' + a - 1);
+        }
+        const std::string scale = slotName(key->slot);
+        const bool scaleFits = item.scale == scale;
+        const bool highFits = key->slot < 0 || (item.high.size() == 1 &&
+                                                best.find(item.high[0]) != std::string::npos);
+        if (scaleFits && highFits) continue;
+
+        auto show = [](const std::string& value) { return value.empty() ? "(none)" : value; };
+        std::string said = "item " + std::to_string(number) + " declares scale " +
+                           show(item.scale) + ", high " + show(item.high);
+        std::string keySays = "the key says scale " + scale;
+        if (key->slot >= 0) {
+            keySays += ", high ";
+            for (size_t k = 0; k < best.size(); ++k)
+                keySays += (k ? " or " : "") + std::string(1, best[k]);
+        }
+        fail(file, item.mark, said + "; " + keySays);
+    }
 }
 
 TestSource readTest(const fs::path& file) {
@@ -113,7 +168,10 @@ TestSource readTest(const fs::path& file) {
     test.guidance = scalar(doc, "改进指导", file, true);
     std::string secondOrder = scalar(doc, "caterXY", file, test.id == "test301");
     if (!secondOrder.empty()) test.secondOrderHtml = markdownToHtml(secondOrder);
-    if (entry->runner == TestRunner::Questionnaire) test.items = readItems(doc, *entry, file);
+    if (entry->runner == TestRunner::Questionnaire) {
+        test.items = readItems(doc, *entry, file);
+        checkItemsAgainstKey(test, file);
+    }
     return test;
 }
 
@@ -135,6 +193,15 @@ Content readContent(const fs::path& dir) {
         content.categoryTexts[key] = scalar(doc, key.c_str(), categories, true);
     }
     content.prefaceHtml = markdownToHtml(readText(dir / "preface.md"));
+
+    for (const char* name : kAboutTexts) {
+        fs::path file = dir / "about" / name;
+        if (readText(file).find_first_not_of(" \t\r\n") == std::string::npos)
+            throw ContentError(file.string() + ": is empty");
+    }
+    if (fs::is_directory(dir / "about"))
+        for (const auto& file : fs::directory_iterator(dir / "about"))
+            if (file.is_regular_file()) content.aboutFiles.push_back(file.path());
     return content;
 }
 
@@ -185,11 +252,79 @@ void writeContent(const Database& db, const Content& content) {
 
 }  // namespace
 
-std::string markdownToHtml(const std::string& markdown) {
+namespace {
+
+std::string commonMark(const std::string& markdown) {
     char* html = cmark_markdown_to_html(markdown.data(), markdown.size(), CMARK_OPT_DEFAULT);
     std::string result(html);
     std::free(html);
     while (!result.empty() && result.back() == '\n') result.pop_back();
+    return result;
+}
+
+bool isTableLine(const std::string& line) { return !line.empty() && line.front() == '|'; }
+
+// A row's cells: the text between the pipes, trimmed.
+std::vector<std::string> tableCells(const std::string& line) {
+    std::vector<std::string> cells;
+    size_t start = 1;
+    for (size_t bar; (bar = line.find('|', start)) != std::string::npos; start = bar + 1) {
+        std::string cell = line.substr(start, bar - start);
+        cell.erase(0, cell.find_first_not_of(' '));
+        cell.erase(cell.find_last_not_of(' ') + 1);
+        cells.push_back(cell);
+    }
+    return cells;
+}
+
+// A pipe table (header row, a |---| row, body rows) as an HTML table; cells keep their inline
+// Markdown (bold, escapes).
+std::string tableToHtml(const std::vector<std::string>& lines) {
+    std::string html = "<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\">";
+    for (size_t r = 0; r < lines.size(); ++r) {
+        if (r == 1) continue;  // the delimiter row
+        const char* tag = r == 0 ? "th" : "td";
+        html += "<tr>";
+        for (const auto& cell : tableCells(lines[r])) {
+            std::string inner = commonMark(cell);
+            if (inner.rfind("<p>", 0) == 0 && inner.size() >= 7) inner = inner.substr(3, inner.size() - 7);
+            html += std::string("<") + tag + ">" + inner + "</" + tag + ">";
+        }
+        html += "</tr>";
+    }
+    return html + "</table>";
+}
+
+}  // namespace
+
+std::string markdownToHtml(const std::string& markdown) {
+    // CommonMark has no tables; the scoring standards use pipe tables for their bands, so
+    // those blocks are converted here and the text around them goes through cmark.
+    std::vector<std::string> lines;
+    std::istringstream in(markdown);
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(line);
+    }
+    std::string result, text;
+    auto flushText = [&] {
+        std::string html = commonMark(text);
+        if (!html.empty()) result += (result.empty() ? "" : "\n") + html;
+        text.clear();
+    };
+    for (size_t i = 0; i < lines.size();) {
+        const bool table = isTableLine(lines[i]) && i + 1 < lines.size() &&
+                           lines[i + 1].rfind("|-", 0) == 0;
+        if (!table) {
+            text += lines[i++] + "\n";
+            continue;
+        }
+        std::vector<std::string> rows;
+        while (i < lines.size() && isTableLine(lines[i])) rows.push_back(lines[i++]);
+        flushText();
+        result += (result.empty() ? "" : "\n") + tableToHtml(rows);
+    }
+    flushText();
     return result;
 }
 
@@ -209,6 +344,11 @@ void buildDatabase(const fs::path& contentDir, const fs::path& outFile, const st
         throw;
     }
     fs::rename(partial, outFile);
+
+    // The About texts are read as files from the database's folder.
+    for (const auto& file : content.aboutFiles)
+        fs::copy_file(file, outFile.parent_path() / file.filename(),
+                      fs::copy_options::overwrite_existing);
 }
 
 }  // namespace xj::content

@@ -14,7 +14,8 @@ public:
 
 // Builds the database file from the content folder: validates every source first, then writes
 // a new file beside the target and moves it into place, so a failed build never leaves a
-// half-written database behind.
+// half-written database behind. The About texts of content/about/ are copied beside the database,
+// where the About box reads them.
 void buildDatabase(const std::filesystem::path& contentDir, const std::filesystem::path& outFile,
                    const std::string& key);
 
