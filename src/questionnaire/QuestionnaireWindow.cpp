@@ -89,7 +89,7 @@ void QuestionnaireWindow::buildItemArea() {
             .arg(look::kTeal.name()));
 
     auto* layout = new QVBoxLayout(m_itemFrame);
-    layout->setSpacing(10);
+    layout->setSpacing(6);
     m_secondLine = new QLabel(m_itemFrame);
     m_secondLine->setObjectName("lblTest206");
     m_secondLine->setWordWrap(true);
@@ -111,9 +111,17 @@ void QuestionnaireWindow::buildItemArea() {
     const OptionSet& set = optionSetFor(m_context.state.currentTestId);
     for (int n = 1; n <= 5; ++n) {
         auto* row = new QWidget(m_itemFrame);
+        row->setObjectName("optionRow");
+        row->setAttribute(Qt::WA_StyledBackground);
+        row->setStyleSheet(QString("QWidget#optionRow { border-radius: 8px; }"
+                                   "QWidget#optionRow:hover { background: %1; }")
+                               .arg(look::kMistTop.name()));
         auto* rowLayout = new QHBoxLayout(row);
-        rowLayout->setContentsMargins(4, 2, 4, 2);
+        rowLayout->setContentsMargins(8, 6, 8, 6);
+        rowLayout->setSpacing(8);
         auto* option = new QRadioButton(row);
+        // Level with the first line of a caption that may wrap onto more.
+        option->setStyleSheet("QRadioButton { margin-top: 4px; }");
         option->setObjectName(QString("Option1_%1").arg(n));
         option->setFocusPolicy(Qt::StrongFocus);
         auto* caption = new QLabel(row);

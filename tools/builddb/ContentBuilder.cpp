@@ -1,6 +1,7 @@
 #include "ContentBuilder.h"
 
-#include <cmark.h>
+#include <cmark-gfm-core-extensions.h>
+#include <cmark-gfm.h>
 #include <yaml-cpp/yaml.h>
 
 #include <algorithm>
@@ -252,79 +253,25 @@ void writeContent(const Database& db, const Content& content) {
 
 }  // namespace
 
-namespace {
-
-std::string commonMark(const std::string& markdown) {
-    char* html = cmark_markdown_to_html(markdown.data(), markdown.size(), CMARK_OPT_DEFAULT);
+std::string markdownToHtml(const std::string& markdown) {
+    // GitHub-flavoured Markdown for its pipe tables, which the scoring standards use for bands.
+    cmark_gfm_core_extensions_ensure_registered();
+    cmark_parser* parser = cmark_parser_new(CMARK_OPT_DEFAULT);
+    cmark_parser_attach_syntax_extension(parser, cmark_find_syntax_extension("table"));
+    cmark_parser_feed(parser, markdown.data(), markdown.size());
+    cmark_node* document = cmark_parser_finish(parser);
+    char* html = cmark_render_html(document, CMARK_OPT_DEFAULT,
+                                   cmark_parser_get_syntax_extensions(parser));
     std::string result(html);
     std::free(html);
+    cmark_node_free(document);
+    cmark_parser_free(parser);
     while (!result.empty() && result.back() == '\n') result.pop_back();
-    return result;
-}
-
-bool isTableLine(const std::string& line) { return !line.empty() && line.front() == '|'; }
-
-// A row's cells: the text between the pipes, trimmed.
-std::vector<std::string> tableCells(const std::string& line) {
-    std::vector<std::string> cells;
-    size_t start = 1;
-    for (size_t bar; (bar = line.find('|', start)) != std::string::npos; start = bar + 1) {
-        std::string cell = line.substr(start, bar - start);
-        cell.erase(0, cell.find_first_not_of(' '));
-        cell.erase(cell.find_last_not_of(' ') + 1);
-        cells.push_back(cell);
-    }
-    return cells;
-}
-
-// A pipe table (header row, a |---| row, body rows) as an HTML table; cells keep their inline
-// Markdown (bold, escapes).
-std::string tableToHtml(const std::vector<std::string>& lines) {
-    std::string html = "<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\">";
-    for (size_t r = 0; r < lines.size(); ++r) {
-        if (r == 1) continue;  // the delimiter row
-        const char* tag = r == 0 ? "th" : "td";
-        html += "<tr>";
-        for (const auto& cell : tableCells(lines[r])) {
-            std::string inner = commonMark(cell);
-            if (inner.rfind("<p>", 0) == 0 && inner.size() >= 7) inner = inner.substr(3, inner.size() - 7);
-            html += std::string("<") + tag + ">" + inner + "</" + tag + ">";
-        }
-        html += "</tr>";
-    }
-    return html + "</table>";
-}
-
-}  // namespace
-
-std::string markdownToHtml(const std::string& markdown) {
-    // CommonMark has no tables; the scoring standards use pipe tables for their bands, so
-    // those blocks are converted here and the text around them goes through cmark.
-    std::vector<std::string> lines;
-    std::istringstream in(markdown);
-    for (std::string line; std::getline(in, line);) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        lines.push_back(line);
-    }
-    std::string result, text;
-    auto flushText = [&] {
-        std::string html = commonMark(text);
-        if (!html.empty()) result += (result.empty() ? "" : "\n") + html;
-        text.clear();
-    };
-    for (size_t i = 0; i < lines.size();) {
-        const bool table = isTableLine(lines[i]) && i + 1 < lines.size() &&
-                           lines[i + 1].rfind("|-", 0) == 0;
-        if (!table) {
-            text += lines[i++] + "\n";
-            continue;
-        }
-        std::vector<std::string> rows;
-        while (i < lines.size() && isTableLine(lines[i])) rows.push_back(lines[i++]);
-        flushText();
-        result += (result.empty() ? "" : "\n") + tableToHtml(rows);
-    }
-    flushText();
+    // The program's text views draw table rules only when the table asks for them.
+    const std::string plainTable = "<table>";
+    for (size_t at; (at = result.find(plainTable)) != std::string::npos;)
+        result.replace(at, plainTable.size(),
+                       "<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\">");
     return result;
 }
 
