@@ -176,8 +176,26 @@ private slots:
         QCOMPARE(QString::fromStdString(m_context->state.currentTestId), "test412");
     }
 
+    void profileTestsHandTheirScoresOver_data() {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("sex");
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<int>("fields");  // of the handed-over score text
+        QTest::newRow("career values") << "test701" << "男" << "frm701" << 13;
+        QTest::newRow("stability") << "test605" << "女" << "frm605" << 11;
+        QTest::newRow("16PF") << "test301" << "男" << "frm301" << 35;
+        // Without a known sex the 16PF cannot be converted: a message, and no old text goes on.
+        QTest::newRow("16PF, no sex") << "test301" << "" << "frm301" << 0;
+    }
+
     void profileTestsHandTheirScoresOver() {
-        open("test701");
+        QFETCH(QString, id);
+        QFETCH(QString, sex);
+        QFETCH(QString, window);
+        QFETCH(int, fields);
+        m_context->state.currentUser.sex = sex.toStdString();
+        m_context->state.resultText = "12#3#4#2#3#0#0#0#0#0#0";  // left from an earlier result
+        open(id.toStdString());
         QString opened;
         QTimer::singleShot(0, this, [&] {
             if (QWidget* modal = QApplication::activeModalWidget()) {
@@ -185,11 +203,26 @@ private slots:
                 modal->close();
             }
         });
-        for (int i = 0; i < 52; ++i) QTest::keyClick(m_window.get(), Qt::Key_1);
+        for (int i = 0; i < m_window->run().itemCount(); ++i)
+            QTest::keyClick(m_window.get(), Qt::Key_1);
         click("cmdBegin");
+        if (fields == 0)
+            m_dialogs->answer(Dialogs::Button::Ok);
+        else if (id != "test701")
+            m_dialogs->answer(Dialogs::Button::Yes);  // the unsaved-result reminder on closing
         click("cmdResult");
-        QCOMPARE(opened, "frm701");
-        QCOMPARE(m_context->state.resultText, "20#20#20#20#20#20#20#20#20#20#20#20#20");
+        QCOMPARE(opened, window);
+        const QString handed = QString::fromStdString(m_context->state.resultText);
+        QCOMPARE(handed.isEmpty() ? 0 : handed.split('#').size(), fields);
+        if (id != "test301") {
+            const auto expected = JieGuoZDF(id.toStdString(), m_window->run().answers(), {});
+            QCOMPARE(m_context->state.resultText, *expected.scoreString);
+        }
+        if (fields == 0) {
+            QCOMPARE(m_dialogs->shown.last().text, "用户信息错误，终止计分。");
+            QCOMPARE(m_dialogs->shown.last().title, "提示");
+            QCOMPARE(m_dialogs->shown.last().icon, Dialogs::Icon::Critical);
+        }
         QVERIFY(!m_context->state.showSavedResult);
         QVERIFY(!m_window->isVisible());
     }

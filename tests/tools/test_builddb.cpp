@@ -114,7 +114,12 @@ INSTANTIATE_TEST_SUITE_P(
         Fault{"tests/test101.yaml", "high: A", "high: C",
               R"(test101\.yaml:\d+: item 4 declares scale s4, high C; the key says scale s4, high A$)"},
         Fault{"tests/test212.yaml", "    high: C\n", "",
-              R"(test212\.yaml:\d+: item 1 declares scale total, high \(none\); the key says)"}));
+              R"(test212\.yaml:\d+: item 1 declares scale total, high \(none\); the key says)"},
+        // The columns the questionnaire window reads must be there.
+        Fault{"tests/test209.yaml", "\n    C: ", "\n    X: ",
+              R"(test209\.yaml:\d+: item 1 needs its option C$)"},
+        Fault{"tests/test206.yaml", "\n    二级说明: ", "\n    备注: ",
+              R"(test206\.yaml:\d+: item 1 needs its 二级说明$)"}));
 
 TEST_F(ContentCopy, AFileForNoTestStopsTheBuild) {
     fs::copy_file(dir / "content/tests/test209.yaml", dir / "content/tests/test999.yaml");

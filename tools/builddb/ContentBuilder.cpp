@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "catalogue/Catalogue.h"
+#include "questionnaire/OptionSets.h"
 #include "questionnaire/Scoring.h"
 #include "store/Schema.h"
 #include "store/Store.h"
@@ -103,6 +104,29 @@ std::vector<ItemSource> readItems(const YAML::Node& doc, const CatalogueEntry& e
     return result;
 }
 
+// The columns the questionnaire window reads for a test must be there on every item: per-item
+// option texts where the options come from the item, the second line of the study test, and
+// the key texts of the tests whose keys are data.
+void checkItemColumns(const TestSource& test, const fs::path& file) {
+    const OptionSet& set = optionSetFor(test.id);
+    const bool optionsFromItem = set.source != OptionSet::Source::Fixed;
+    const bool keyFromItem = test.id == "test606" || test.id == "test301";
+    for (size_t i = 0; i < test.items.size(); ++i) {
+        const ItemSource& item = test.items[i];
+        const std::string number = std::to_string(i + 1);
+        const std::string* options[] = {&item.a, &item.b, &item.c, &item.d, &item.e};
+        for (int k = 0; optionsFromItem && k < set.count; ++k)
+            if (options[k]->empty())
+                fail(file, item.mark,
+                     "item " + number + " needs its option " + std::string(1, char('A' + k)));
+        if (test.id == "test206" && item.secondLine.empty())
+            fail(file, item.mark, "item " + number + " needs its 二级说明");
+        if (keyFromItem && (item.key.size() < 3 ||
+                            item.key.find_first_not_of("0123456789") != std::string::npos))
+            fail(file, item.mark, "item " + number + " needs a tp of at least three digits");
+    }
+}
+
 std::string slotName(int slot) {
     if (slot < 0) return "none";
     return slot == 0 ? "total" : "s" + std::to_string(slot);
@@ -171,6 +195,7 @@ TestSource readTest(const fs::path& file) {
     if (!secondOrder.empty()) test.secondOrderHtml = markdownToHtml(secondOrder);
     if (entry->runner == TestRunner::Questionnaire) {
         test.items = readItems(doc, *entry, file);
+        checkItemColumns(test, file);
         checkItemsAgainstKey(test, file);
     }
     return test;
