@@ -205,6 +205,25 @@ QSize MainWindow::designSize(int screenWidth) {
     return {twipsToPixels(layout.windowWidth), twipsToPixels(layout.windowHeight)};
 }
 
+void MainWindow::prepare(int screenWidth) { applySkins(mainLayoutFor(screenWidth)); }
+
+void MainWindow::applySkins(const MainLayout& layout) {
+    if (m_skinnedLayout == &layout) return;
+    m_skinnedLayout = &layout;
+    const QString suffix = QString::fromLatin1(layout.skinSuffix);
+    auto skin = [this](const QString& name) {
+        return loadPicture(m_context.paths.dataFile(("skins/" + name).toStdString()));
+    };
+    for (int k = 0; k < 6; ++k) {
+        m_menu[k]->setSkinUp(skin(QString("menu_%1up_%2.png").arg(suffix).arg(k)));
+        m_menu[k]->setSkinOver(skin(QString("menu_%1over_%2.png").arg(suffix).arg(k)));
+    }
+    for (int k = 0; k < kCategoryCount; ++k) {
+        m_categories[k]->setSkinUp(skin(QString("cat_%1up_%2.png").arg(suffix).arg(k)));
+        m_categories[k]->setSkinOver(skin(QString("cat_%1over_%2.png").arg(suffix).arg(k)));
+    }
+}
+
 void MainWindow::ArrangeLayout(bool atLoad, int screenWidth) {
     const MainLayout& layout = mainLayoutFor(screenWidth);
     m_layout = &layout;
@@ -249,26 +268,14 @@ void MainWindow::ArrangeLayout(bool atLoad, int screenWidth) {
     m_queryPanel->move(panelAt);
     m_counselPanel->move(panelAt);
 
-    const QString suffix = QString::fromLatin1(layout.skinSuffix);
+    applySkins(layout);
     int left = twipsToPixels(layout.menuLefts[0]);
     for (int k = 0; k < 6; ++k) {
-        ButtonEx* button = m_menu[k];
-        button->setSkinUp(loadPicture(m_context.paths.dataFile(
-            QString("skins/menu_%1up_%2.png").arg(suffix).arg(k).toStdString())));
-        button->setSkinOver(loadPicture(m_context.paths.dataFile(
-            QString("skins/menu_%1over_%2.png").arg(suffix).arg(k).toStdString())));
         if (layout.menuLefts[k] != 0) left = twipsToPixels(layout.menuLefts[k]);
-        button->move(left, twipsToPixels(layout.menuTop));
-        left += button->width();
+        m_menu[k]->move(left, twipsToPixels(layout.menuTop));
+        left += m_menu[k]->width();
     }
-    for (int k = 0; k < kCategoryCount; ++k) {
-        ButtonEx* button = m_categories[k];
-        button->setSkinUp(loadPicture(m_context.paths.dataFile(
-            QString("skins/cat_%1up_%2.png").arg(suffix).arg(k).toStdString())));
-        button->setSkinOver(loadPicture(m_context.paths.dataFile(
-            QString("skins/cat_%1over_%2.png").arg(suffix).arg(k).toStdString())));
-        button->move(pixels(layout.categories[k]));
-    }
+    for (int k = 0; k < kCategoryCount; ++k) m_categories[k]->move(pixels(layout.categories[k]));
     m_categoryFrame->resize(twipsToPixels(layout.categoryFrameWidth),
                             twipsToPixels(layout.categoryFrameHeight));
     for (int i = 0; i < kMaxLabels; ++i)

@@ -42,6 +42,9 @@ public:
     // A background already read for this screen (it takes a while to decode, so start-up reads
     // it while the splash waits). Without one, the layout reads it itself.
     void setBackground(const QImage& picture) { m_preparedBackground = picture; }
+    // Reads the pictures of the layout for a screen of that width ahead of the load, while the
+    // splash still waits; the load then only places them.
+    void prepare(int screenWidth);
     // Lays the window out for a screen of that width (the primary screen's at load).
     void ArrangeLayout(bool atLoad, int screenWidth);
 
@@ -56,6 +59,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void applySkins(const MainLayout& layout);
     void updateClock();
     void readProfile();
     void fillTestList();
@@ -72,6 +76,7 @@ private:
 
     AppContext& m_context;
     const MainLayout* m_layout = nullptr;
+    const MainLayout* m_skinnedLayout = nullptr;  // whose pictures the buttons wear
     BackgroundMusic* m_music;
     QPixmap m_background;
     QImage m_preparedBackground;

@@ -14,7 +14,10 @@
 namespace xj {
 
 StartCover::StartCover(AppContext& context, QWidget* parent)
-    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint), m_context(context) {
+    // Topmost from the start: raising the flag later would rebuild the window on screen just
+    // when the main window is due.
+    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+      m_context(context) {
     setObjectName("startcover");
     // The timers count from the moment the splash exists; the slow work of start-up (deriving the
     // database key, decoding the main window's background) runs on worker threads meanwhile, so
@@ -23,6 +26,8 @@ StartCover::StartCover(AppContext& context, QWidget* parent)
     m_timer1->setObjectName("Timer1");
     m_timer1->setSingleShot(true);
     m_timer1->setInterval(300);
+    // A coarse timer may fire 5 % late; the main window should follow its splash on time.
+    m_timer1->setTimerType(Qt::PreciseTimer);
     connect(m_timer1, &QTimer::timeout, this, &StartCover::openDatabaseAndLoadMain);
     m_timer1->start();
     m_timer2 = new QTimer(this);
@@ -46,7 +51,8 @@ StartCover::StartCover(AppContext& context, QWidget* parent)
 
     setFixedSize(400, 300);
     setCursor(Qt::WaitCursor);
-    m_picture = loadPicture(m_context.paths.dataFile("splash.png"));
+    m_picture = QPixmap::fromImage(loadImageForScreen(m_context.paths.dataFile("splash.png"),
+                                                      size(), screen ? screen->devicePixelRatio() : 1.0));
 
     auto* version = new QLabel("V2.0", this);
     version->setObjectName("Label1");
@@ -59,6 +65,19 @@ StartCover::StartCover(AppContext& context, QWidget* parent)
     status->setFont(look::sansFont(9));
 
     if (screen) move(screen->geometry().center() - rect().center());
+
+    // The main window's widgets and pictures are built while the splash waits, once the splash
+    // is on screen; its load still runs when the first timer fires.
+    QTimer::singleShot(0, this, &StartCover::prepareMainWindow);
+}
+
+void StartCover::prepareMainWindow() {
+    if (m_main) return;
+    m_main = new MainWindow(m_context);
+    connect(m_main, &MainWindow::firstPainted, this, &QWidget::hide);
+    emit mainWindowLoading(m_main);
+    QScreen* screen = QGuiApplication::primaryScreen();
+    m_main->prepare(screen ? screen->geometry().width() : 1024);
 }
 
 StartCover::~StartCover() {
@@ -69,7 +88,7 @@ StartCover::~StartCover() {
 void StartCover::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     if (!m_picture.isNull()) {
-        painter.drawPixmap(rect(), m_picture);
+        painter.drawPixmap(0, 0, m_picture);
         return;
     }
     // Without its picture the splash still looks intended: the program's mist gradient.
@@ -83,17 +102,13 @@ void StartCover::paintEvent(QPaintEvent*) {
 }
 
 void StartCover::openDatabaseAndLoadMain() {
-    setWindowFlag(Qt::WindowStaysOnTopHint, true);
-    show();  // changing the flags hides a window
     try {
         m_context.store = std::make_unique<Store>(m_opening.get());
     } catch (const std::exception& e) {
         emit startupFailed(QString::fromStdString(e.what()));
         return;
     }
-    m_main = new MainWindow(m_context);
-    connect(m_main, &MainWindow::firstPainted, this, &QWidget::hide);
-    emit mainWindowLoading(m_main);
+    prepareMainWindow();
     m_main->setBackground(m_backgroundLoading.get());
     m_main->load();
     m_timer2->start();

@@ -29,13 +29,15 @@ signals:
     // the file. The program shows it and ends.
     void startupFailed(const QString& description);
     void passwordRead();
-    // The main window was created and is about to load; its owner takes it from here.
+    // The main window was created (it loads when the first timer fires); its owner takes it
+    // from here.
     void mainWindowLoading(MainWindow* window);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void prepareMainWindow();
     void openDatabaseAndLoadMain();
     void readQueryPassword();
 
