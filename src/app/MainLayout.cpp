@@ -60,8 +60,8 @@ constexpr MainLayout kNarrow = {
 
 }  // namespace
 
-const MainLayout& mainLayoutFor(int screenWidthPixels) {
-    return screenWidthPixels >= 1024 ? kWide : kNarrow;
+const MainLayout& mainLayoutFor(int screenWidthPixels, int screenHeightPixels) {
+    return screenWidthPixels >= 1024 && screenHeightPixels >= 768 ? kWide : kNarrow;
 }
 
 }  // namespace xj

@@ -35,8 +35,9 @@ struct MainLayout {
     const char* skinSuffix;  // "" wide, "n_" narrow: skins/menu_<suffix>up_K.png
 };
 
-// Wide for screens at least 1024 pixels wide, narrow below.
-const MainLayout& mainLayoutFor(int screenWidthPixels);
+// Wide for screens at least 1024 pixels wide, narrow below. A screen wide enough but shorter
+// than the wide window also gets the narrow layout, so the window is never cut off.
+const MainLayout& mainLayoutFor(int screenWidthPixels, int screenHeightPixels = 768);
 
 constexpr int kTwipsPerPixel = 15;
 constexpr int twipsToPixels(int twips) { return (twips * 2 + kTwipsPerPixel) / (2 * kTwipsPerPixel); }

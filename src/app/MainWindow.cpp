@@ -178,8 +178,7 @@ MainWindow::MainWindow(AppContext& context, QWidget* parent)
 
 void MainWindow::load() {
     try {
-        QScreen* screen = QGuiApplication::primaryScreen();
-        ArrangeLayout(true, screen ? screen->geometry().width() : 1024);
+        ArrangeLayout(true, screenSize());
         const QDateTime now = m_context.now();
         m_date->setText(QString::fromStdString(dateLabel(toYmd(now.date()))));
         m_date->adjustSize();
@@ -196,16 +195,21 @@ void MainWindow::load() {
     }
 }
 
-std::filesystem::path MainWindow::backgroundFile(const ProgramPaths& paths, int screenWidth) {
-    return paths.dataFile(mainLayoutFor(screenWidth).backgroundFile);
+QSize MainWindow::screenSize() {
+    QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->geometry().size() : QSize(1024, 768);
 }
 
-QSize MainWindow::designSize(int screenWidth) {
-    const MainLayout& layout = mainLayoutFor(screenWidth);
+std::filesystem::path MainWindow::backgroundFile(const ProgramPaths& paths, QSize screen) {
+    return paths.dataFile(mainLayoutFor(screen.width(), screen.height()).backgroundFile);
+}
+
+QSize MainWindow::designSize(QSize screen) {
+    const MainLayout& layout = mainLayoutFor(screen.width(), screen.height());
     return {twipsToPixels(layout.windowWidth), twipsToPixels(layout.windowHeight)};
 }
 
-void MainWindow::prepare(int screenWidth) { applySkins(mainLayoutFor(screenWidth)); }
+void MainWindow::prepare(QSize screen) { applySkins(mainLayoutFor(screen.width(), screen.height())); }
 
 void MainWindow::applySkins(const MainLayout& layout) {
     if (m_skinnedLayout == &layout) return;
@@ -224,10 +228,10 @@ void MainWindow::applySkins(const MainLayout& layout) {
     }
 }
 
-void MainWindow::ArrangeLayout(bool atLoad, int screenWidth) {
-    const MainLayout& layout = mainLayoutFor(screenWidth);
+void MainWindow::ArrangeLayout(bool atLoad, QSize screenPixels) {
+    const MainLayout& layout = mainLayoutFor(screenPixels.width(), screenPixels.height());
     m_layout = &layout;
-    const QSize size = designSize(screenWidth);
+    const QSize size = designSize(screenPixels);
     QScreen* screen = QGuiApplication::primaryScreen();
     const double ratio = screen ? screen->devicePixelRatio() : 1.0;
 
@@ -253,9 +257,12 @@ void MainWindow::ArrangeLayout(bool atLoad, int screenWidth) {
     // On a screen just the design's size the window fills it; on a larger one it sits in the
     // middle. After minimising it is left alone, or restoring would undo the minimising at once.
     if (atLoad) {
-        if (screen && screenWidth > size.width()) {
+        if (screen && screenPixels.width() > size.width()) {
             setWindowState(Qt::WindowNoState);
-            move(screen->availableGeometry().center() - rect().center());
+            // Centred, but never above or left of the screen: the menu must stay reachable.
+            const QRect available = screen->availableGeometry();
+            const QPoint centred = available.center() - rect().center();
+            move(std::max(centred.x(), available.left()), std::max(centred.y(), available.top()));
         } else {
             setWindowState(Qt::WindowMaximized);
         }
@@ -369,8 +376,7 @@ void MainWindow::confirmExit() {
 
 void MainWindow::minimise() {
     showMinimized();
-    QScreen* screen = QGuiApplication::primaryScreen();
-    ArrangeLayout(false, screen ? screen->geometry().width() : 1024);
+    ArrangeLayout(false, screenSize());
 }
 
 bool MainWindow::profileGate() {

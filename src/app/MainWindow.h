@@ -36,17 +36,19 @@ public:
     int hoverIndex() const { return m_hoverIndex; }
     TextPad* pad() const { return m_pad; }
 
-    // The background picture file for a screen of that width, and the window's size there.
-    static std::filesystem::path backgroundFile(const ProgramPaths& paths, int screenWidth);
-    static QSize designSize(int screenWidth);
+    // The background picture file for a screen of that size, and the window's size there.
+    static std::filesystem::path backgroundFile(const ProgramPaths& paths, QSize screen);
+    static QSize designSize(QSize screen);
     // A background already read for this screen (it takes a while to decode, so start-up reads
     // it while the splash waits). Without one, the layout reads it itself.
     void setBackground(const QImage& picture) { m_preparedBackground = picture; }
-    // Reads the pictures of the layout for a screen of that width ahead of the load, while the
+    // Reads the pictures of the layout for a screen of that size ahead of the load, while the
     // splash still waits; the load then only places them.
-    void prepare(int screenWidth);
-    // Lays the window out for a screen of that width (the primary screen's at load).
-    void ArrangeLayout(bool atLoad, int screenWidth);
+    void prepare(QSize screen);
+    // Lays the window out for a screen of that size (the primary screen's at load).
+    // The primary screen's size, or the design's when there is none.
+    static QSize screenSize();
+    void ArrangeLayout(bool atLoad, QSize screen);
 
 signals:
     // The first time the window is drawn on screen.

@@ -41,10 +41,10 @@ StartCover::StartCover(AppContext& context, QWidget* parent)
         return Store::open(file, loadAppConfig(dir).databaseKey);
     });
     QScreen* screen = QGuiApplication::primaryScreen();
-    const int screenWidth = screen ? screen->geometry().width() : 1024;
+    const QSize screenPixels = MainWindow::screenSize();
     m_backgroundLoading = std::async(
-        std::launch::async, [file = MainWindow::backgroundFile(m_context.paths, screenWidth),
-                             size = MainWindow::designSize(screenWidth),
+        std::launch::async, [file = MainWindow::backgroundFile(m_context.paths, screenPixels),
+                             size = MainWindow::designSize(screenPixels),
                              ratio = screen ? screen->devicePixelRatio() : 1.0] {
             return loadImageForScreen(file, size, ratio);
         });
@@ -76,8 +76,7 @@ void StartCover::prepareMainWindow() {
     m_main = new MainWindow(m_context);
     connect(m_main, &MainWindow::firstPainted, this, &QWidget::hide);
     emit mainWindowLoading(m_main);
-    QScreen* screen = QGuiApplication::primaryScreen();
-    m_main->prepare(screen ? screen->geometry().width() : 1024);
+    m_main->prepare(MainWindow::screenSize());
 }
 
 StartCover::~StartCover() {

@@ -93,6 +93,7 @@ void ButtonEx::setRightToLeft(bool rightToLeft) {
 
 void ButtonEx::setTransparentColor(const QColor& colour) {
     m_transparentColor = colour;
+    m_seeThrough.clear();
     redraw(m_drawState);
 }
 
@@ -158,6 +159,24 @@ void ButtonEx::redraw(int state) {
     update();
 }
 
+const QPixmap& ButtonEx::seeThrough(const QPixmap& picture) const {
+    // The mask works in whole screen pixels; on a high-density screen the picture's own pixels
+    // are finer, and those of the transparent colour along a curved edge would show as a
+    // coloured fringe. Drawn without them, the edge stays clean at any scale.
+    auto cached = m_seeThrough.find(picture.cacheKey());
+    if (cached != m_seeThrough.end()) return *cached;
+    QImage image = picture.toImage().convertToFormat(QImage::Format_ARGB32);
+    const QRgb clear = m_transparentColor.rgb();
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            if ((line[x] | 0xFF000000u) == clear) line[x] = 0;
+    }
+    QPixmap drawn = QPixmap::fromImage(image);
+    drawn.setDevicePixelRatio(picture.devicePixelRatio());
+    return *m_seeThrough.insert(picture.cacheKey(), drawn);
+}
+
 void ButtonEx::applySkinShape() {
     const int pictureState = (m_drawState == Up && m_showsFocus) ? 4 : m_drawState;
     const QPixmap& picture = skinFor(pictureState);
@@ -176,7 +195,7 @@ void ButtonEx::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     if (skinned()) {
         const int pictureState = (m_drawState == Up && m_showsFocus) ? 4 : m_drawState;
-        painter.drawPixmap(rect(), skinFor(pictureState));
+        painter.drawPixmap(rect(), seeThrough(skinFor(pictureState)));
     } else {
         paintDrawn(painter);
     }

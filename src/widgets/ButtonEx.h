@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QCursor>
+#include <QHash>
 #include <QPixmap>
 #include <QWidget>
 #include <optional>
@@ -91,6 +92,7 @@ private:
     bool skinned() const { return m_appearance == 2 && !m_skinUp.isNull(); }
     const QPixmap& skinFor(int pictureState) const;
     void applySkinShape();
+    const QPixmap& seeThrough(const QPixmap& picture) const;
     void raiseEnter();
     void raiseExit();
     void paintDrawn(QPainter& painter);
@@ -115,6 +117,7 @@ private:
     bool m_isDefault = false;
     Crossing m_lastCrossing = Crossing::None;
     QShortcut* m_accessKey = nullptr;
+    mutable QHash<qint64, QPixmap> m_seeThrough;  // skins drawn without their transparent colour
 };
 
 }  // namespace xj

@@ -97,7 +97,7 @@ private slots:
     }
 
     void layoutsPlaceTheControls_data() {
-        QTest::addColumn<int>("screenWidth");
+        QTest::addColumn<QSize>("screen");
         QTest::addColumn<QSize>("windowSize");
         QTest::addColumn<QPoint>("menu0");
         QTest::addColumn<QPoint>("category1");
@@ -105,16 +105,20 @@ private slots:
         QTest::addColumn<QRect>("pad");
         QTest::addColumn<QPoint>("close");
         QTest::addColumn<QPoint>("clock");
-        QTest::newRow("wide") << 1280 << QSize(1024, 768) << QPoint(186, 160) << QPoint(88, 280)
+        QTest::newRow("wide") << QSize(1280, 1024) << QSize(1024, 768) << QPoint(186, 160) << QPoint(88, 280)
                               << QPoint(756, 240) << QRect(256, 224, 483, 367) << QPoint(990, 12)
                               << QPoint(942, 746);
-        QTest::newRow("narrow") << 800 << QSize(800, 600) << QPoint(154, 104) << QPoint(34, 243)
+        QTest::newRow("narrow") << QSize(800, 600) << QSize(800, 600) << QPoint(154, 104) << QPoint(34, 243)
+                                << QPoint(612, 174) << QRect(170, 168, 433, 333) << QPoint(772, 8)
+                                << QPoint(726, 582);
+        // Wide enough but too short for the wide window: the narrow one fits.
+        QTest::newRow("short") << QSize(1280, 720) << QSize(800, 600) << QPoint(154, 104) << QPoint(34, 243)
                                 << QPoint(612, 174) << QRect(170, 168, 433, 333) << QPoint(772, 8)
                                 << QPoint(726, 582);
     }
 
     void layoutsPlaceTheControls() {
-        QFETCH(int, screenWidth);
+        QFETCH(QSize, screen);
         QFETCH(QSize, windowSize);
         QFETCH(QPoint, menu0);
         QFETCH(QPoint, category1);
@@ -123,7 +127,7 @@ private slots:
         QFETCH(QPoint, close);
         QFETCH(QPoint, clock);
         m_window = std::make_unique<MainWindow>(*m_context);
-        m_window->ArrangeLayout(true, screenWidth);
+        m_window->ArrangeLayout(true, screen);
         QCOMPARE(m_window->size(), windowSize);
         QCOMPARE(child("cmdMenu_0")->pos(), menu0);
         QCOMPARE(child("ButtonEx1_1")->pos(), category1);
@@ -132,7 +136,7 @@ private slots:
         QCOMPARE(child("cmdClose")->pos(), close);
         QCOMPARE(child("lblTime")->pos(), clock);
         // The narrow menu buttons touch: each starts where the one before ends.
-        for (int k = 1; k < 6 && screenWidth < 1024; ++k) {
+        for (int k = 1; k < 6 && screen.width() < 1024; ++k) {
             QWidget* before = child(QString("cmdMenu_%1").arg(k - 1));
             QWidget* button = child(QString("cmdMenu_%1").arg(k));
             QCOMPARE(button->y(), before->y());
