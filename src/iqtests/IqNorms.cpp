@@ -1,6 +1,7 @@
 #include "iqtests/IqNorms.h"
 
 #include <array>
+#include <span>
 #include <string_view>
 
 namespace xj {
@@ -28,21 +29,14 @@ constexpr std::array<Band, 7> kMatrixAdultBands = {{
     {140, 180, "属高超常智力。"},
 }};
 
-// The self-test has no low band: below 70 there is no band text.
-constexpr std::array<Band, 6> kSelfTestBands = {{
-    {70, 79, "接近智商临界水平。"},
-    {80, 89, "稍底于平常智力。"},
-    {90, 109, "为平常智力水平。"},
-    {110, 119, "高于平常智力水平。"},
-    {120, 139, "属超常智力水平。"},
-    {140, 180, "属高超常智力。"},
-}};
+// The self-test words its IQ like the matrix test's adults, without the low band: below 70
+// there is no band text.
+constexpr std::span<const Band> kSelfTestBands = std::span(kMatrixAdultBands).subspan(1);
 
 constexpr std::string_view kCrLf = "\r\n";
 constexpr std::string_view kNoNorm = " 很抱歉，没有符合您这个年龄的常模。";
 
-template <size_t N>
-std::string_view bandText(const std::array<Band, N>& bands, int iq) {
+std::string_view bandText(std::span<const Band> bands, int iq) {
     for (const Band& band : bands)
         if (iq >= band.low && iq <= band.high) return band.text;
     return {};

@@ -24,6 +24,13 @@ namespace xj {
 
 namespace {
 
+// A button of the window: its name, caption and what a click does.
+struct Command {
+    const char* name;
+    const char* caption;
+    void (QuestionnaireWindow::*action)();
+};
+
 constexpr QSize kBodySize(800, 520);
 constexpr int kNavigationWidth = 132;
 
@@ -151,30 +158,18 @@ void QuestionnaireWindow::buildItemArea() {
     auto* nav = new QVBoxLayout(m_navigation);
     nav->setContentsMargins(0, 0, 0, 0);
     nav->setSpacing(12);
-    struct Command {
-        const char* name;
-        const char* caption;
-        void (QuestionnaireWindow::*action)();
-    };
-    const Command commands[] = {
-        {"cmdFirst", "最前一题", nullptr},      {"cmdPrevious", "上 一 题", &QuestionnaireWindow::previous},
-        {"cmdNext", "下 一 题", &QuestionnaireWindow::next}, {"cmdLast", "最后一题", nullptr},
-        {"cmdLocate", "漏题定位", &QuestionnaireWindow::locate},
-        {"cmdResult", "查看结果", &QuestionnaireWindow::showResult}};
+    const Command commands[] = {{"cmdFirst", "最前一题", &QuestionnaireWindow::first},
+                                {"cmdPrevious", "上 一 题", &QuestionnaireWindow::previous},
+                                {"cmdNext", "下 一 题", &QuestionnaireWindow::next},
+                                {"cmdLast", "最后一题", &QuestionnaireWindow::last},
+                                {"cmdLocate", "漏题定位", &QuestionnaireWindow::locate},
+                                {"cmdResult", "查看结果", &QuestionnaireWindow::showResult}};
     for (const Command& command : commands) {
         auto* button = new CurtButton(command.caption, m_navigation);
         button->setObjectName(command.name);
         button->setMinimumHeight(38);
         nav->addWidget(button);
-        if (command.action) {
-            connect(button, &QPushButton::clicked, this, command.action);
-        } else {
-            const bool first = QString(command.name) == "cmdFirst";
-            connect(button, &QPushButton::clicked, this, [this, first] {
-                clicked();
-                goTo(first ? 1 : m_run.itemCount());
-            });
-        }
+        connect(button, &QPushButton::clicked, this, command.action);
         if (QString(command.name) == "cmdResult") m_resultButton = button;
     }
     nav->addStretch(1);
@@ -213,11 +208,6 @@ void QuestionnaireWindow::buildInstructionPanel() {
     auto* row = new QHBoxLayout(m_resultRow);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(12);
-    struct Command {
-        const char* name;
-        const char* caption;
-        void (QuestionnaireWindow::*action)();
-    };
     const Command commands[] = {{"cmdJieGuo", "查看结果", &QuestionnaireWindow::showResult},
                                 {"cmdPinFenBiaoZhun", "评分标准", &QuestionnaireWindow::showStandard},
                                 {"cmdXunLianZhiDao", "相关解释", &QuestionnaireWindow::showGuidance},
@@ -284,6 +274,16 @@ void QuestionnaireWindow::clearOptions() {
     m_optionGroup->setExclusive(false);
     for (QRadioButton* option : m_options) option->setChecked(false);
     m_optionGroup->setExclusive(true);
+}
+
+void QuestionnaireWindow::first() {
+    clicked();
+    goTo(1);
+}
+
+void QuestionnaireWindow::last() {
+    clicked();
+    goTo(m_run.itemCount());
 }
 
 void QuestionnaireWindow::previous() {
@@ -440,8 +440,8 @@ bool QuestionnaireWindow::handlesKey(int key) {
     switch (key) {
         case Qt::Key_PageUp: previous(); return true;
         case Qt::Key_PageDown: next(); return true;
-        case Qt::Key_End: clicked(); goTo(m_run.itemCount()); return true;
-        case Qt::Key_Home: clicked(); goTo(1); return true;
+        case Qt::Key_End: last(); return true;
+        case Qt::Key_Home: first(); return true;
         // Shift is ignored: the shifted digits of the main keyboard count as the digits.
         case Qt::Key_1: case Qt::Key_Exclam: digit = 1; break;
         case Qt::Key_2: case Qt::Key_At: digit = 2; break;

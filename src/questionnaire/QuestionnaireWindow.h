@@ -44,6 +44,8 @@ private:
     void begin();
     void showItem();
     void goTo(int item);
+    void first();
+    void last();
     void next();
     void previous();
     void locate();
