@@ -59,6 +59,14 @@ void applyVoiceEdges(std::vector<float>& voice, double attackSeconds, int sample
         voice[n - 1 - i] *= riseAt(i, edge);
 }
 
+// Every voice ends the same way: soft edges against clicks, then its level for the velocity.
+void finishVoice(std::vector<float>& voice, double edgeSeconds, double gain, int sampleRate)
+{
+    applyVoiceEdges(voice, edgeSeconds, sampleRate);
+    for (float& sample : voice)
+        sample *= static_cast<float>(gain);
+}
+
 // Exponential release that starts when the key is let go.
 void applyRelease(std::vector<float>& voice, std::size_t releaseStart, double releaseSeconds, int sampleRate)
 {
@@ -136,9 +144,7 @@ std::vector<float> renderPiano(const VoiceContext& v)
         }
     }
     applyRelease(voice, secondsToSamples(v.holdSeconds, v.sampleRate), releaseSeconds, v.sampleRate);
-    applyVoiceEdges(voice, 0.004, v.sampleRate);
-    for (float& sample : voice)
-        sample *= static_cast<float>(0.22 * std::pow(v.velocity, 1.4));
+    finishVoice(voice, 0.004, 0.22 * std::pow(v.velocity, 1.4), v.sampleRate);
     return voice;
 }
 
@@ -160,9 +166,7 @@ std::vector<float> renderPadLayer(const VoiceContext& v, double detune, double l
         lfo += lfoStep;
     }
     applyAdsr(voice, 1.4, 1.2, 0.75, secondsToSamples(v.holdSeconds, v.sampleRate), releaseSeconds, v.sampleRate);
-    applyVoiceEdges(voice, 0.01, v.sampleRate);
-    for (float& sample : voice)
-        sample *= static_cast<float>(0.075 * v.velocity);
+    finishVoice(voice, 0.01, 0.075 * v.velocity, v.sampleRate);
     return voice;
 }
 
@@ -207,9 +211,7 @@ std::vector<float> renderFlute(const VoiceContext& v)
         chiff *= chiffDecay;
     }
     applyAdsr(voice, 0.09, 0.25, 0.85, secondsToSamples(v.holdSeconds, v.sampleRate), releaseSeconds, v.sampleRate);
-    applyVoiceEdges(voice, 0.01, v.sampleRate);
-    for (float& sample : voice)
-        sample *= static_cast<float>(0.2 * v.velocity);
+    finishVoice(voice, 0.01, 0.2 * v.velocity, v.sampleRate);
     return voice;
 }
 
@@ -225,9 +227,7 @@ std::vector<float> renderMusicBox(const VoiceContext& v)
     addPartial(voice, v.frequency * 2.0, 0.12, ringSeconds * 0.3, v.sampleRate);
     addPartial(voice, v.frequency * 5.4, 0.25, 0.06, v.sampleRate);
     addPartial(voice, v.frequency * 8.9, 0.08, 0.025, v.sampleRate);
-    applyVoiceEdges(voice, 0.0015, v.sampleRate);
-    for (float& sample : voice)
-        sample *= static_cast<float>(0.2 * v.velocity);
+    finishVoice(voice, 0.0015, 0.2 * v.velocity, v.sampleRate);
     return voice;
 }
 
@@ -291,9 +291,7 @@ std::vector<float> renderGuitar(const VoiceContext& v)
         tone = toneSmoothing * tone + (1.0 - toneSmoothing) * current;
         voice[i] = static_cast<float>(tone);
     }
-    applyVoiceEdges(voice, 0.002, v.sampleRate);
-    for (float& sample : voice)
-        sample *= static_cast<float>(0.5 * v.velocity);
+    finishVoice(voice, 0.002, 0.5 * v.velocity, v.sampleRate);
     return voice;
 }
 
@@ -307,9 +305,7 @@ std::vector<float> renderBass(const VoiceContext& v)
     addPartial(voice, v.frequency * 2.0, 0.3, 1.2, v.sampleRate);
     addPartial(voice, v.frequency * 3.0, 0.1, 0.5, v.sampleRate);
     applyAdsr(voice, 0.03, 1.0, 0.6, secondsToSamples(v.holdSeconds, v.sampleRate), releaseSeconds, v.sampleRate);
-    applyVoiceEdges(voice, 0.01, v.sampleRate);
-    for (float& sample : voice)
-        sample *= static_cast<float>(0.3 * v.velocity);
+    finishVoice(voice, 0.01, 0.3 * v.velocity, v.sampleRate);
     return voice;
 }
 
