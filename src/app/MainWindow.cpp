@@ -230,7 +230,6 @@ void MainWindow::applySkins(const MainLayout& layout) {
 
 void MainWindow::ArrangeLayout(bool atLoad, QSize screenPixels) {
     const MainLayout& layout = mainLayoutFor(screenPixels.width(), screenPixels.height());
-    m_layout = &layout;
     const QSize size = designSize(screenPixels);
     QScreen* screen = QGuiApplication::primaryScreen();
     const double ratio = screen ? screen->devicePixelRatio() : 1.0;

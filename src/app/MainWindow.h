@@ -77,7 +77,6 @@ private:
     void writeOnPad(const std::optional<std::string>& text);
 
     AppContext& m_context;
-    const MainLayout* m_layout = nullptr;
     const MainLayout* m_skinnedLayout = nullptr;  // whose pictures the buttons wear
     BackgroundMusic* m_music;
     QPixmap m_background;

@@ -15,6 +15,7 @@
 #include "widgets/CurtButton.h"
 #include "widgets/Dialogs.h"
 #include "widgets/Look.h"
+#include "widgets/RichText.h"
 
 namespace xj {
 
@@ -28,13 +29,6 @@ QString fromStd(const std::string& text) {
     return QString::fromStdString(text);
 }
 
-bool isHtml(const QString& text) {
-    for (const QChar c : text) {
-        if (c.isSpace()) continue;
-        return c == u'<';
-    }
-    return false;
-}
 
 QString textBoxSheet() {
     return QString(
@@ -228,12 +222,8 @@ void ResultWindow::putText(TextKind kind) {
 void ResultWindow::putText(const QString& text) {
     if (text.trimmed().isEmpty()) {
         m_textBox->setPlainText("这部分说明暂时没有收录，请先看看其他内容。");
-    } else if (isHtml(text)) {
-        m_textBox->setHtml(text);
     } else {
-        QString plain = text;
-        plain.replace("\r\n", "\n");
-        m_textBox->setPlainText(plain);
+        showRichOrPlain(m_textBox, text);
     }
     m_textBox->moveCursor(QTextCursor::Start);
 }

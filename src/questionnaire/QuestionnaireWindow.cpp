@@ -19,6 +19,7 @@
 #include "widgets/CurtButton.h"
 #include "widgets/Dialogs.h"
 #include "widgets/Look.h"
+#include "widgets/RichText.h"
 
 namespace xj {
 
@@ -35,18 +36,6 @@ constexpr QSize kBodySize(800, 520);
 constexpr int kNavigationWidth = 132;
 
 QString fromStd(const std::string& text) { return QString::fromStdString(text); }
-
-bool handsOver(const std::string& testId) {
-    return testId == "test605" || testId == "test301" || testId == "test701";
-}
-
-// Rich texts are stored as HTML; anything else is plain text whose line breaks and tabs count.
-void setRichOrPlain(QTextBrowser* box, const QString& text) {
-    if (text.trimmed().startsWith('<'))
-        box->setHtml(text);
-    else
-        box->setPlainText(QString(text).replace("\r\n", "\n"));
-}
 
 }  // namespace
 
@@ -336,7 +325,7 @@ void QuestionnaireWindow::locate() {
     }
 }
 
-void QuestionnaireWindow::showText(const QString& text) { setRichOrPlain(m_text, text); }
+void QuestionnaireWindow::showText(const QString& text) { showRichOrPlain(m_text, text); }
 
 void QuestionnaireWindow::showResult() {
     clicked();
@@ -360,7 +349,7 @@ void QuestionnaireWindow::showResult() {
                                           int(Dialogs::Button::Ok), Dialogs::Button::Ok, "提示"});
     m_scoreString = result.scoreString.value_or("");
 
-    if (handsOver(state.currentTestId)) {
+    if (hasProfileWindow(state.currentTestId)) {
         // The profile window shows these results; this window goes once it closes.
         state.resultText = m_scoreString;
         state.showSavedResult = false;
@@ -410,7 +399,7 @@ void QuestionnaireWindow::saveResult() {
 
 bool QuestionnaireWindow::confirmClose() {
     if (m_closeApproved) return true;
-    const auto prompt = m_run.closingPrompt(handsOver(m_context.state.currentTestId),
+    const auto prompt = m_run.closingPrompt(hasProfileWindow(m_context.state.currentTestId),
                                             !m_resultRow->isHidden());
     if (prompt) {
         const auto answer = m_context.dialogs->message(
