@@ -24,6 +24,7 @@
 #include "interpret/InterpretScores.h"
 #include "iqtests/IqNorms.h"
 #include "questionnaire/Scoring.h"
+#include "questionnaire/ScoringData.h"
 #include "settings/AppConfig.h"
 #include "store/Store.h"
 
@@ -166,12 +167,10 @@ std::string score(const CommandLine& line) {
         context.itemKeys = *keys;
     }
     if (id == "test301") {
-        for (auto [sex, rows] : {std::pair{"男", &context.norms16pfMale},
-                                 std::pair{"女", &context.norms16pfFemale}}) {
-            for (auto& [factor, ranges] : store.norms16pf(sex)) rows->push_back({factor, ranges});
-            if (rows->empty() && who.sex == sex)
-                throw InputError(std::string("the norm table T16pf") + sex + "大 is empty");
-        }
+        xj::loadNorms16pf(store, context);
+        const auto& rows = who.sex == "女" ? context.norms16pfFemale : context.norms16pfMale;
+        if ((who.sex == "男" || who.sex == "女") && rows.empty())
+            throw InputError("the norm table T16pf" + who.sex + "大 is empty");
     }
 
     xj::ScoringResult result = xj::JieGuoZDF(id, answers, context);

@@ -16,6 +16,7 @@
 #include "interpret/ProfileWindows.h"
 #include "questionnaire/OptionSets.h"
 #include "questionnaire/Scoring.h"
+#include "questionnaire/ScoringData.h"
 #include "widgets/CurtButton.h"
 #include "widgets/Dialogs.h"
 #include "widgets/Look.h"
@@ -336,12 +337,7 @@ void QuestionnaireWindow::showResult() {
     scoring.sex = state.currentUser.sex;
     scoring.age = state.currentUser.age;
     for (const ItemRow& item : m_items) scoring.itemKeys.push_back(item.key);
-    if (state.currentTestId == "test301") {
-        for (auto [sex, rows] : {std::pair{"男", &scoring.norms16pfMale},
-                                 std::pair{"女", &scoring.norms16pfFemale}})
-            for (auto& [factor, ranges] : m_context.store->norms16pf(sex))
-                rows->push_back({factor, ranges});
-    }
+    if (state.currentTestId == "test301") loadNorms16pf(*m_context.store, scoring);
     std::vector<int> answers = m_run.answers();
     ScoringResult result = JieGuoZDF(state.currentTestId, answers, scoring);
     if (result.message)
