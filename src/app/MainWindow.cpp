@@ -13,6 +13,7 @@
 #include "app/AppContext.h"
 #include "app/BackgroundMusic.h"
 #include "app/Calendar.h"
+#include "app/DateConversion.h"
 #include "app/MainLayout.h"
 #include "app/SoundPlayer.h"
 #include "app/TextPad.h"
@@ -33,12 +34,6 @@ QLabel* statusLabel(QWidget* parent, const char* name, const QString& text, cons
     label->setStyleSheet(QString("color: %1; background: transparent;").arg(colour.name()));
     label->adjustSize();
     return label;
-}
-
-std::chrono::year_month_day toYmd(const QDate& date) {
-    return std::chrono::year_month_day{std::chrono::year(date.year()),
-                                       std::chrono::month(unsigned(date.month())),
-                                       std::chrono::day(unsigned(date.day()))};
 }
 
 QPoint pixels(TwipPoint point) { return {twipsToPixels(point.left), twipsToPixels(point.top)}; }

@@ -15,6 +15,7 @@
 
 #include "app/AppContext.h"
 #include "app/Calendar.h"
+#include "app/DateConversion.h"
 #include "app/SoundPlayer.h"
 #include "store/PasswordHash.h"
 #include "widgets/CurtButton.h"
@@ -42,12 +43,6 @@ const QString kExplanation = QStringLiteral(
     "\t【数据导入导出】：可将测试的结果导出做为备份，也可将导出的结果信息提供给心理学专家以供分析和"
     "研究。"
     "数据导入可将导出的数据重新导入数据库以供查询。");
-
-std::chrono::year_month_day toYmd(const QDate& date) {
-    return std::chrono::year_month_day{std::chrono::year(date.year()),
-                                       std::chrono::month(unsigned(date.month())),
-                                       std::chrono::day(unsigned(date.day()))};
-}
 
 QString fromStd(const std::string& text) {
     return QString::fromStdString(text);
